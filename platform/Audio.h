@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/Wav.h"
+
 namespace Platform {
 
 using ClipId = std::uint32_t;   ///< 0 is "no clip".
@@ -17,11 +19,14 @@ public:
 
     /// Decodes a RIFF WAVE file (PCM 8 or 16 bit, mono or stereo). Returns 0 for bytes that are not one.
     virtual ClipId LoadClip(std::span<const std::uint8_t> wavBytes) = 0;
+    /// Takes PCM already decoded (DecodeWav names the file in its error).
+    virtual ClipId LoadClip(const PcmClip& pcm) = 0;
     /// Voices still playing the clip are stopped first.
     virtual void UnloadClip(ClipId clip) = 0;
     virtual float ClipSeconds(ClipId clip) const = 0;
 
-    /// Starts a voice. Pitch is the playback rate (1 = normal); pan runs from -1 (left) to 1 (right).
+    /// Starts a voice. Pitch is the playback rate (1 = normal); pan runs from -1 (left) to 1 (right),
+    /// and on a stereo clip it shifts the balance. An unknown clip gives 0.
     virtual VoiceId Play(ClipId clip, float volume, float pitch, float pan, bool loop) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetPitch(VoiceId voice, float pitch) = 0;

@@ -56,11 +56,13 @@ enum class CameraClear : std::uint8_t { None, Depth, Color };
 
 /// Everything a camera needs to draw one view. Orthographic cameras look along +z from Position;
 /// OrthoSize is half the view height in world units. Explicit View/Projection matrices win over
-/// the derived ones when present.
+/// the derived ones when present: View maps world space to the camera's own (x right, y up,
+/// looking along +z), Projection maps that to clip space with z from -w at Near to w at Far.
+/// The viewport also clips: a camera clears and draws only inside it.
 struct CameraState {
     bool Enabled = true;
     float Order = 0;              ///< lower draws first
-    std::uint32_t LayerMask = 0;  ///< bit n draws submissions on layer n
+    std::uint32_t LayerMask = 0;  ///< bit n draws submissions on layer n (0 to 31)
     CameraClear Clear = CameraClear::Color;
     Rgba8 ClearColor{0, 0, 0, 255};
     bool Orthographic = true;
@@ -77,6 +79,11 @@ struct CameraState {
     std::optional<Matrix4> Projection;
 };
 
+/// The box around a mesh's positions (all zero for an empty mesh).
+struct MeshBounds {
+    Float3 Min, Max;
+};
+
 /// Where a texture's pixels come from: RGBA8 rows, the first row at the bottom.
 struct TextureDesc {
     int Width = 0;
@@ -88,6 +95,9 @@ struct TextureDesc {
 class IGraphics {
 public:
     virtual ~IGraphics() = default;
+
+    // Unknown ids: Destroy calls ignore them, every other call throws std::out_of_range; bad sizes,
+    // streams and indices throw std::invalid_argument and change nothing.
 
     // Textures. Pixels are RGBA8, rows bottom-up, Width * Height * 4 bytes (empty = transparent).
     virtual TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> rgba) = 0;
@@ -108,6 +118,8 @@ public:
     virtual void ClearMesh(MeshId mesh) = 0;
     virtual void DestroyMesh(MeshId mesh) = 0;
     virtual std::size_t MeshVertexCount(MeshId mesh) const = 0;
+    /// Kept up to date by SetMeshData; RecalculateBounds recomputes it.
+    virtual MeshBounds Bounds(MeshId mesh) const = 0;
 
     // Materials. "TextureMaterial" and "TextureMaterialTransparent" multiply texture by vertex
     // colour with straight alpha and no depth write or culling; "TextureMaterialTextured" is lit
@@ -134,14 +146,21 @@ public:
     virtual CameraId FindCamera(std::string_view name) const = 0;
     virtual CameraState& Camera(CameraId camera) = 0;
     virtual void DestroyCamera(CameraId camera) = 0;
+    /// The projection derived from the camera's settings and its target's aspect ratio, ignoring an
+    /// explicit Projection (a clipped view is built on top of it).
+    virtual Matrix4 DefaultProjection(CameraId camera) const = 0;
 
     /// Queues a mesh for this frame: drawn by every enabled camera whose mask has the layer, ordered
-    /// by the material's render queue, then by call order. The mesh's streams are captured now.
+    /// by the material's render queue, then by call order. The mesh's streams and the material's
+    /// settings are captured now. Cameras drawing into render targets draw before those drawing to
+    /// the screen, each group by Order.
     virtual void Submit(MeshId mesh, MaterialId material, const Matrix4& transform, int layer, bool castShadows = false,
                         bool receiveShadows = false) = 0;
 
     /// Draws the queued meshes through the cameras and presents the frame. A frame with nothing
-    /// submitted and no clearing camera keeps the previous picture and does not present.
+    /// submitted and no colour-clearing camera, or one without a camera on the screen, keeps the
+    /// previous picture and does not present.
+    /// The loop calls it after IApp::OnFrame unless the app already did in that frame.
     virtual void EndFrame() = 0;
     /// Number of draw calls issued by the last EndFrame.
     virtual int LastFrameDrawCalls() const = 0;

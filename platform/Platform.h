@@ -16,7 +16,8 @@ class IApp {
 public:
     virtual ~IApp() = default;
     virtual void OnStart() = 0;
-    /// One frame: the input snapshot is ready; the app updates, draws and submits.
+    /// One frame: the input snapshot is ready; the app updates, draws and submits. The platform
+    /// ends the graphics frame afterwards unless the app called IGraphics::EndFrame itself.
     virtual void OnFrame(float secondsElapsed) = 0;
     virtual void OnPause(bool paused) {}
     virtual void OnFocus(bool focused) {}
@@ -32,9 +33,13 @@ public:
     virtual int Height() const = 0;
     virtual float Dpi() const = 0;  ///< 0 when unknown
     virtual bool FullScreen() const = 0;
+    /// The main display's own resolution, for full screen at native size.
+    virtual int NativeWidth() const = 0;
+    virtual int NativeHeight() const = 0;
     virtual void SetFullScreen(bool fullScreen) = 0;
     virtual int TargetFrameRate() const = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    /// 0 turns vertical sync off; the loop still holds the target frame rate by sleeping.
     virtual void SetVSync(int count) = 0;
 };
 

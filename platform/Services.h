@@ -32,6 +32,23 @@ public:
     virtual ServiceResult SendIntent(std::string_view action, std::string_view text) = 0;
     virtual ServiceResult BuildInformation(std::string& out) const = 0;
     virtual ServiceResult SocialSignIn() = 0;
+    /// The social service's local user: signed in, and the name (empty when there is no local user).
+    virtual bool SocialUserAuthenticated() const { return false; }
+    virtual std::string SocialUserName() const { return {}; }
+    virtual ServiceResult SocialReportScore(std::string_view boardId, std::int64_t score) {
+        return ServiceResult::NotAvailable;
+    }
+    virtual ServiceResult SocialReportProgress(std::string_view achievementId, double percent) {
+        return ServiceResult::NotAvailable;
+    }
+    /// The service's own leaderboard screen; an empty board id shows every board.
+    virtual ServiceResult SocialShowLeaderboards(std::string_view boardId, bool allTime) {
+        return ServiceResult::NotAvailable;
+    }
+    /// Hands a file (a "file://" link) of the given MIME type to the device's share function.
+    virtual ServiceResult ShareFile(std::string_view fileUri, std::string_view mimeType) {
+        return ServiceResult::NotAvailable;
+    }
 };
 
 }  // namespace Platform

@@ -1,0 +1,128 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/input/Buttons.h"
+#include "engine/input/GamePadManager.h"
+#include "engine/input/JexGesture.h"
+#include "engine/input/JexMultiTouchStatus.h"
+#include "engine/input/JexTouch.h"
+#include "engine/input/JexTouchStatus.h"
+#include "engine/math/Vector2.h"
+
+namespace Jexora {
+
+class IInputAxis;
+class IInputMapping;
+class JexImage;
+class JexUI;
+
+/// The one place where the engine and the game ask for input, by name. A name stands for key and
+/// pad mappings plus the virtual presses of on-screen buttons; touches and the mouse become touch
+/// events and gestures for the UI root.
+class JexInputManager {
+public:
+    using MappingList = std::vector<std::shared_ptr<IInputMapping>>;
+    using AxisList = std::vector<std::shared_ptr<IInputAxis>>;
+    /// Identifies a caller of WasClicked; ids are never reused, so a new dialog never inherits the
+    /// press memory of a dead one. 0 means no sender.
+    using ClickSender = std::uint64_t;
+
+    /// When true, UseControllerAsPrimaryInput always answers true.
+    static inline bool RequireController = false;
+
+    JexInputManager();
+    ~JexInputManager();
+    JexInputManager(const JexInputManager&) = delete;
+    JexInputManager& operator=(const JexInputManager&) = delete;
+
+    static ClickSender NewClickSender();
+
+    // Set-up.
+    void AddMapping(const std::string& name, std::shared_ptr<IInputMapping> mapping);
+    void AddAxis(const std::string& name, std::shared_ptr<IInputAxis> axis);
+    void ReplaceAxis(const std::string& name, std::shared_ptr<IInputAxis> axis);
+    /// Binds alias to the very list of existingName; nothing when existingName has none.
+    void AddMappingAlias(const std::string& alias, const std::string& existingName);
+    /// Throws LookupError when either name has no list.
+    void SwapMappings(const std::string& name1, const std::string& name2);
+    bool MappingExists(const std::string& name) const;
+    void SetButtonImage(Buttons button, std::shared_ptr<JexImage> image);
+    std::shared_ptr<JexImage> GetInputImage(const std::string& input) const;
+    void AddDefaultMappings() { AddDefaultMappings(true); }
+    void AddDefaultMappings(bool dpadDoublesAsMove);
+
+    // Per frame, in this order.
+    void Update(float secondsElapsed);
+    void UpdateUserInterface(JexUI& userInterface);
+
+    // Queries.
+    bool IsDown(const std::string& name);
+    bool WasPressed(const std::string& name);
+    bool WasReleased(const std::string& name);
+    bool WasClicked(const std::string& name) { return WasClicked(name, 0); }
+    bool WasClicked(const std::string& name, ClickSender sender);
+    float GetAxis(const std::string& name);
+    bool GetInitialInput() { return GetInitialInput(false, false); }
+    bool GetInitialInput(bool needInitialPress, bool assignPlayer);
+
+    // Virtual presses.
+    void AddPressed(const std::string& key);
+    /// Discards the edges of the current frame until the next Update.
+    void ClearPressed() { pressedCleared = true; }
+
+    // Controller and device.
+    bool UseControllerAsPrimaryInput();
+    bool HasMultipleShoulderButtons() const { return true; }
+    bool HasRightStick() const { return true; }
+    /// The platform's mouse position as it reports it: device pixels, y up.
+    JexMath::Vector2 GetMousePosition() const;
+    void SetMousePosition(JexMath::Vector2) {}
+    int GetMouseWheelDelta() const;
+    bool IsLeftMouseButtonDown() const;
+    bool IsRightMouseButtonDown() const;
+    void AddVibration(float, float, float) {}
+    void SetVibration(float, float) {}
+
+    // Touches and gestures.
+    void HandleTouch(JexUI& userInterface, JexTouch touch);
+    void HandleMultiTouch(JexUI& userInterface, const JexTouch& touch1, const JexTouch& touch2);
+    void HandleGesture(JexUI& userInterface, const JexGesture& gesture);
+
+    Jexora::GamePadManager& GamePadManager() { return gamePadManager; }
+
+    /// A stored setting; the manager itself never reads it.
+    float RepeatDelay = 0;
+    bool RumbleEnabled = true;
+    /// Touches found this frame.
+    int TouchCount = 0;
+
+private:
+    const MappingList* FindMappings(const std::string& name) const;
+    void ForgetSender(ClickSender sender);
+
+    std::unordered_set<std::string> pressed;
+    std::unordered_set<std::string> lastPressed;
+    bool pressedCleared = false;
+    float secondsSinceLastTap = 0;
+    JexMath::Vector2 lastTapPosition;
+    bool haveCheckedController = false;
+    bool useControllerAsPrimaryInput = false;
+    std::unordered_map<Buttons, std::shared_ptr<JexImage>> buttonImages;
+    Jexora::GamePadManager gamePadManager;
+    std::unordered_map<std::string, std::shared_ptr<MappingList>> inputMappings;
+    std::unordered_map<std::string, std::shared_ptr<AxisList>> inputAxes;
+    std::unordered_map<ClickSender, std::string> clickRequests;
+    std::map<int, JexTouchStatus> touchStatus;
+    JexMultiTouchStatus multiTouchStatus;
+    JexMath::Vector2 lastMousePosition;
+    std::vector<int> touchIDs;
+};
+
+}  // namespace Jexora

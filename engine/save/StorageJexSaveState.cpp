@@ -1,0 +1,74 @@
+#include "engine/save/StorageJexSaveState.h"
+
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/core/JexGame.h"
+#include "engine/core/StreamHelper.h"
+#include "engine/save/SaveFileStream.h"
+#include "engine/save/SaveLog.h"
+
+namespace Jexora {
+namespace {
+
+JexGame& Game() {
+    if (JexGame::Instance == nullptr) throw InvalidOperation("save state: no application object");
+    return *JexGame::Instance;
+}
+
+void WriteSaveFile(const std::string& name, const std::string& bytes) {
+    std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, false, true);
+    stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (auto* file = dynamic_cast<SaveFileStream*>(stream.get())) {
+        file->Close();
+    } else {
+        stream->flush();
+        if (!*stream) throw std::ios_base::failure("writing " + name + " failed");
+    }
+}
+
+}  // namespace
+
+void StorageJexSaveState::Load() {
+    Prefs.Clear();
+    damagedBytes.reset();
+    std::string name = SaveFileName();
+    std::string bytes;
+    try {
+        if (!Game().SaveFileExists(name)) return;
+        std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, true, false);
+        std::ostringstream copy;
+        StreamHelper::CopyTo(*stream, copy);
+        bytes = copy.str();
+    } catch (const std::exception& e) {
+        LogSaveFault("** Reading " + name + " failed: " + e.what());
+        return;
+    }
+    try {
+        std::istringstream text(bytes);
+        LoadFromStream(text);
+    } catch (const std::exception& e) {
+        LogSaveFault("** " + name + " is damaged, keeping what was read before: " + e.what());
+        damagedBytes = std::move(bytes);
+    }
+}
+
+void StorageJexSaveState::Save() {
+    std::string name = SaveFileName();
+    try {
+        if (damagedBytes) {
+            WriteSaveFile(name + ".damaged", *damagedBytes);
+            damagedBytes.reset();
+        }
+        std::ostringstream text;
+        SaveToStream(text);
+        WriteSaveFile(name, text.str());
+    } catch (const std::exception& e) {
+        LogSaveFault("** Saving " + name + " failed, the old file stays: " + e.what());
+    }
+}
+
+void StorageJexSaveState::DeleteSaveData() { Game().DeleteSaveFile(SaveFileName()); }
+
+}  // namespace Jexora

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/save/StreamJexSaveState.h"
+
+namespace Jexora {
+
+/// The default save state: the file "PlayerPrefs" among the application object's save files.
+/// Load and Save never throw; their faults go to the log. A file that fails to parse is kept as
+/// "PlayerPrefs.damaged" before the next Save replaces it, and a Save that cannot keep it does
+/// not replace it.
+class StorageJexSaveState : public StreamJexSaveState {
+public:
+    std::optional<std::string> SavePrefix;
+
+    std::string SaveFileName() const { return SavePrefix.value_or("") + "PlayerPrefs"; }
+
+    void Load() override;
+    void Save() override;
+    /// Faults reach the caller.
+    void DeleteSaveData() override;
+
+private:
+    /// The bytes of a damaged file that are not yet kept.
+    std::optional<std::string> damagedBytes;
+};
+
+}  // namespace Jexora

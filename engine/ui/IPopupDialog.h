@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Jexora {
+
+/// A popup that wants to know when it is shown.
+class IPopupDialog {
+public:
+    virtual ~IPopupDialog() = default;
+    virtual void Opened() = 0;
+};
+
+}  // namespace Jexora

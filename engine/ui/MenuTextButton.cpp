@@ -1,0 +1,40 @@
+#include "engine/ui/MenuTextButton.h"
+
+#include "engine/core/JexGame.h"
+#include "engine/ui/GameMenuItem.h"
+#include "engine/ui/TextTouchButton.h"
+
+namespace Jexora {
+
+std::shared_ptr<MenuTextButton> MenuTextButton::Create(const std::shared_ptr<GameMenu>& menu,
+                                                       std::shared_ptr<GameMenuItem> item) {
+    auto button = std::make_shared<MenuTextButton>(menu, std::move(item));
+    button->LinkItem();
+    std::weak_ptr<MenuTextButton> link = button;
+    button->button->ReleaseAction = [link] {
+        if (std::shared_ptr<MenuTextButton> self = link.lock()) self->OnClick();
+    };
+    return button;
+}
+
+MenuTextButton::MenuTextButton(const std::shared_ptr<GameMenu>& menu, std::shared_ptr<GameMenuItem> item)
+    : GameMenuButton(menu, std::move(item)) {
+    button = std::make_shared<TextTouchButton>("Blah", menuItem->Name());
+    std::shared_ptr<JexFont> font = menuItem->Font;
+    if (!font && JexGame::Instance) font = JexGame::Instance->DefaultFont;
+    button->SetFont(std::move(font));
+    button->HorizontalAlignment = EHorizontalAlignment::Stretch;
+    button->VerticalAlignment = EVerticalAlignment::Center;
+    button->VerticalPadding = 0;
+    button->HorizontalPadding = 2.0f * static_cast<float>(JexGame::PixelScale);
+    button->SetUnpressedNinePatch(UnpressedNinePatch());
+    button->SetPressedNinePatch(PressedNinePatch());
+    child = button;
+}
+
+void MenuTextButton::SetColor(JexColor color) {
+    button->SetTextColor(color);
+    ContentsChanged();
+}
+
+}  // namespace Jexora

@@ -1,0 +1,182 @@
+#include "engine/ui/TouchButton.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/JexGame.h"
+#include "engine/input/JexGesture.h"
+#include "engine/input/JexInputManager.h"
+#include "engine/input/JexTouch.h"
+
+namespace Jexora {
+
+TouchButton::TouchButton(std::string name) : Name(std::move(name)) {}
+
+std::unordered_map<std::string, TouchButton::Group>& TouchButton::Groups() {
+    static std::unordered_map<std::string, Group> groups;
+    return groups;
+}
+
+void TouchButton::InitilizeToggleGroups() { Groups().clear(); }
+
+std::vector<std::shared_ptr<TouchButton>> TouchButton::GetToggleGroup(const std::string& name) {
+    auto found = Groups().find(name);
+    if (found == Groups().end()) throw LookupError("no toggle group named \"" + name + "\"");
+    std::vector<std::shared_ptr<TouchButton>> buttons;
+    for (const std::weak_ptr<TouchButton>& link : found->second)
+        if (std::shared_ptr<TouchButton> button = link.lock()) buttons.push_back(std::move(button));
+    return buttons;
+}
+
+std::shared_ptr<TouchButton> TouchButton::GetToggledInGroup(const std::string& name) {
+    for (const std::shared_ptr<TouchButton>& button : GetToggleGroup(name))
+        if (button->Pressed) return button;
+    return nullptr;
+}
+
+void TouchButton::SetToggledInGroup(const std::string& groupName, const std::string& buttonName) {
+    for (const std::shared_ptr<TouchButton>& button : GetToggleGroup(groupName)) {
+        if (button->Name == buttonName) {
+            button->SetPressed(true, false);
+            return;
+        }
+    }
+}
+
+void TouchButton::ClearToggleGroup(const std::string& groupName) {
+    auto found = Groups().find(groupName);
+    if (found != Groups().end()) found->second.clear();
+}
+
+void TouchButton::SetToggleGroup(const std::string& groupName) {
+    std::shared_ptr<TouchButton> self = std::static_pointer_cast<TouchButton>(weak_from_this().lock());
+    if (!self) throw InvalidOperation("TouchButton::SetToggleGroup needs a button owned by a shared_ptr");
+    if (toggleGroup) {
+        auto found = Groups().find(*toggleGroup);
+        if (found != Groups().end())
+            std::erase_if(found->second, [&](const std::weak_ptr<TouchButton>& link) {
+                std::shared_ptr<TouchButton> button = link.lock();
+                return !button || button == self;
+            });
+    }
+    toggleGroup = groupName;
+    Groups()[groupName].push_back(self);
+}
+
+void TouchButton::UnpressOthersInGroup() {
+    if (!toggleGroup) return;
+    auto found = Groups().find(*toggleGroup);
+    if (found == Groups().end()) return;
+    std::vector<std::weak_ptr<TouchButton>> members = found->second;
+    for (const std::weak_ptr<TouchButton>& link : members) {
+        std::shared_ptr<TouchButton> button = link.lock();
+        if (button && button.get() != this) button->Pressed = false;
+    }
+}
+
+void TouchButton::SetPressed(bool pressed, bool suppressChange) {
+    Pressed = pressed;
+    isPressed = pressed;
+    if (suppressChange) lastPressed = pressed;
+    if (pressed && IsToggleButton && toggleGroup) UnpressOthersInGroup();
+}
+
+void TouchButton::Hold() {
+    Touched();
+    isPressed = true;
+    if (!IsToggleButton) Pressed = true;
+}
+
+bool TouchButton::HandleTouch(const JexTouch& touch) {
+    std::shared_ptr<UIElement> self = weak_from_this().lock();
+    switch (touch.TouchState) {
+        case EJexTouchState::Pressed:
+            if (PressAction) {
+                Callback action = PressAction;
+                action();
+            }
+            Hold();
+            gotInitialPress = true;
+            break;
+        case EJexTouchState::Moved:
+        case EJexTouchState::Held:
+            if (gotInitialPress) Hold();
+            break;
+        case EJexTouchState::Released:
+            if (!gotInitialPress) break;
+            if (IsToggleButton) {
+                if (toggleGroup && !CanUnToggleInGroup && Pressed) {
+                    UnpressOthersInGroup();
+                } else {
+                    Pressed = !Pressed;
+                    if (Pressed && toggleGroup) UnpressOthersInGroup();
+                }
+            }
+            WasReleased();
+            WasClicked();
+            break;
+        case EJexTouchState::Invalid:
+            gotInitialPress = false;
+            break;
+    }
+    return !AllowMultiTouch;
+}
+
+bool TouchButton::HandleGesture(const JexGesture& gesture) {
+    std::shared_ptr<UIElement> self = weak_from_this().lock();
+    bool handled = UIElementWrapper::HandleGesture(gesture);
+    return handled || !AllowMultiTouch;
+}
+
+void TouchButton::Touched() {
+    if (DoRepeat) {
+        secondsSinceRepeat += JexGame::Instance ? JexGame::Instance->SecondsElapsed() : 0.0f;
+        if (inInitialRepeat) {
+            if (secondsSinceRepeat > InitialDelay) {
+                inInitialRepeat = false;
+                secondsSinceRepeat -= InitialDelay;
+                WasClicked();
+                return;
+            }
+        } else if (secondsSinceRepeat > RepeatDelay) {
+            secondsSinceRepeat -= RepeatDelay;
+            WasClicked();
+            return;
+        }
+    }
+    if (!Name.empty()) {
+        std::shared_ptr<JexInputManager> input = JexGame::InputManager;
+        if (!input) throw InvalidOperation("TouchButton needs the game's input manager");
+        input->AddPressed(Name);
+    }
+}
+
+void TouchButton::WasClicked() {
+    if (!ClickSound.empty() && JexGame::Instance) JexGame::Instance->PlaySound(ClickSound);
+}
+
+void TouchButton::WasReleased() {
+    if (ReleaseAction) {
+        Callback action = ReleaseAction;
+        action();
+    }
+}
+
+void TouchButton::Update(float secondsElapsed) {
+    std::shared_ptr<UIElement> self = weak_from_this().lock();
+    if (std::shared_ptr<UIElement> current = child) current->Update(secondsElapsed);
+    if (Pressed != lastPressed) PressedChanged();
+    if (!isPressed) gotInitialPress = false;
+    if (!Pressed && DoRepeat) {
+        secondsSinceRepeat = 0;
+        inInitialRepeat = true;
+    }
+    lastPressed = Pressed;
+    if (!IsToggleButton) Pressed = false;
+    isPressed = false;
+}
+
+void TouchButton::DrawContents() {
+    if (!visible) return;
+    if (std::shared_ptr<UIElement> current = child) current->Draw();
+}
+
+}  // namespace Jexora

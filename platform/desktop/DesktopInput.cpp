@@ -1,0 +1,264 @@
+#include "platform/desktop/DesktopInput.h"
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+float AxisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
+
+}  // namespace
+
+DesktopInput::DesktopInput(SDL_Window* window) : window(window) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_IsGameController(i)) OpenController(i);
+    }
+    // The pads plugged in now count from the start.
+    events.NextFrame();
+}
+
+DesktopInput::~DesktopInput() {
+    for (auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
+    if (textState == TextEntryState::Open) SDL_StopTextInput();
+}
+
+void DesktopInput::OpenController(int deviceIndex) {
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || controllers.count(id) != 0) return;
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) return;
+    controllers[id] = controller;
+    const char* name = SDL_GameControllerName(controller);
+    events.PadAdded(id, name != nullptr ? name : "Game Controller");
+    // A pad may be plugged in with a stick or trigger already away from rest.
+    const std::pair<SDL_GameControllerAxis, PadAxis> axes[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::StickX},        {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::StickY},
+        {SDL_CONTROLLER_AXIS_RIGHTX, PadAxis::RightStickX},  {SDL_CONTROLLER_AXIS_RIGHTY, PadAxis::RightStickY},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadAxis::TriggerLeft}, {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::TriggerRight}};
+    for (auto [sdl, axis] : axes) {
+        float v = AxisValue(SDL_GameControllerGetAxis(controller, sdl));
+        if (axis == PadAxis::StickY || axis == PadAxis::RightStickY) v = -v;
+        events.PadAxisMoved(id, axis, v);
+    }
+}
+
+void DesktopInput::CloseController(SDL_JoystickID id) {
+    auto it = controllers.find(id);
+    if (it == controllers.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers.erase(it);
+    dpadHeld.erase(id);
+    events.PadRemoved(id);
+}
+
+void DesktopInput::SetRumble(int padId, float low, float high, float seconds) {
+    auto it = controllers.find(padId);
+    if (it == controllers.end()) return;
+    auto strength = [](float v) {
+        if (!(v > 0)) return Uint16{0};
+        return static_cast<Uint16>(std::min(v, 1.0f) * 65535.0f);
+    };
+    Uint32 ms = seconds > 0 ? static_cast<Uint32>(std::min(seconds, 60.0f) * 1000.0f) : 0;
+    SDL_GameControllerRumble(it->second, strength(low), strength(high), ms);
+}
+
+void DesktopInput::BeginTextEntry(std::string_view defaultText) {
+    text = std::string(defaultText);
+    textState = TextEntryState::Open;
+    SDL_StartTextInput();
+}
+
+void DesktopInput::EndTextEntry() {
+    if (textState == TextEntryState::Open) SDL_StopTextInput();
+    textState = TextEntryState::Idle;
+    text.clear();
+}
+
+void DesktopInput::PointerScale(float& sx, float& sy, int& drawableHeight) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    if (dw <= 0 || dh <= 0) SDL_GetWindowSizeInPixels(window, &dw, &dh);
+    sx = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1;
+    sy = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1;
+    drawableHeight = dh;
+}
+
+Key DesktopInput::KeyFromScancode(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
+    }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
+    }
+    switch (code) {
+        case SDL_SCANCODE_0: return Key::Digit0;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_INSERT: return Key::Insert;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
+        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL: return Key::RightControl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
+        case SDL_SCANCODE_RALT: return Key::RightAlt;
+        case SDL_SCANCODE_MINUS: return Key::Minus;
+        case SDL_SCANCODE_EQUALS: return Key::Equals;
+        case SDL_SCANCODE_COMMA: return Key::Comma;
+        case SDL_SCANCODE_PERIOD: return Key::Period;
+        case SDL_SCANCODE_SLASH: return Key::Slash;
+        case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
+        case SDL_SCANCODE_APOSTROPHE: return Key::Apostrophe;
+        case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
+        case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
+        case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
+        case SDL_SCANCODE_GRAVE: return Key::Grave;
+        case SDL_SCANCODE_MENU:
+        case SDL_SCANCODE_APPLICATION: return Key::Menu;
+        default: return Key::Unknown;
+    }
+}
+
+bool DesktopInput::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat != 0) return true;
+            const bool down = e.type == SDL_KEYDOWN;
+            if (textState == TextEntryState::Open && down) {
+                if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
+                    textState = TextEntryState::Done;
+                    SDL_StopTextInput();
+                } else if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+                    textState = TextEntryState::Cancelled;
+                    SDL_StopTextInput();
+                } else if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE && !text.empty()) {
+                    // Remove one whole UTF-8 character.
+                    std::size_t end = text.size() - 1;
+                    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+                    text.erase(end);
+                }
+            }
+            Key key = KeyFromScancode(e.key.keysym.scancode);
+            if (key == Key::Unknown) return true;
+            down ? events.KeyDown(key) : events.KeyUp(key);
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            if (textState == TextEntryState::Open) text += e.text.text;
+            return true;
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+            float sx, sy;
+            int dh;
+            PointerScale(sx, sy, dh);
+            events.MouseMove((static_cast<float>(e.motion.x) + 0.5f) * sx,
+                             static_cast<float>(dh) - (static_cast<float>(e.motion.y) + 0.5f) * sy);
+            return true;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+            float sx, sy;
+            int dh;
+            PointerScale(sx, sy, dh);
+            events.MouseMove((static_cast<float>(e.button.x) + 0.5f) * sx,
+                             static_cast<float>(dh) - (static_cast<float>(e.button.y) + 0.5f) * sy);
+            int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+                         : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                : -1;
+            events.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+            return true;
+        }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            events.MouseWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+            return true;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int dw = 1, dh = 1;
+            SDL_GL_GetDrawableSize(window, &dw, &dh);
+            const float x = e.tfinger.x * static_cast<float>(dw);
+            const float y = (1 - e.tfinger.y) * static_cast<float>(dh);
+            auto it = fingerIds.find(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                if (it == fingerIds.end()) it = fingerIds.emplace(e.tfinger.fingerId, nextFinger++).first;
+                events.TouchDown(it->second, x, y);
+            } else if (it != fingerIds.end()) {
+                if (e.type == SDL_FINGERMOTION) {
+                    events.TouchMove(it->second, x, y);
+                } else {
+                    events.TouchUp(it->second, x, y);
+                    fingerIds.erase(it);
+                }
+            }
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); return true;
+        case SDL_CONTROLLERAXISMOTION: {
+            float v = AxisValue(e.caxis.value);
+            PadAxis axis;
+            switch (e.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: axis = PadAxis::StickX; break;
+                case SDL_CONTROLLER_AXIS_LEFTY: axis = PadAxis::StickY, v = -v; break;
+                case SDL_CONTROLLER_AXIS_RIGHTX: axis = PadAxis::RightStickX; break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: axis = PadAxis::RightStickY, v = -v; break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: axis = PadAxis::TriggerLeft; break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: axis = PadAxis::TriggerRight; break;
+                default: return true;
+            }
+            events.PadAxisMoved(e.caxis.which, axis, v);
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            const SDL_JoystickID id = e.cbutton.which;
+            auto dpad = [&](int which) {
+                auto& held = dpadHeld[id];
+                held[which] = down;
+                auto on = [&](int i) { return held[i] ? 1.0f : 0.0f; };
+                events.PadAxisMoved(id, PadAxis::DPadX, on(3) - on(2));
+                events.PadAxisMoved(id, PadAxis::DPadY, on(0) - on(1));
+            };
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_A: events.PadButton(id, Pad::A, down); break;
+                case SDL_CONTROLLER_BUTTON_B: events.PadButton(id, Pad::B, down); break;
+                case SDL_CONTROLLER_BUTTON_X: events.PadButton(id, Pad::X, down); break;
+                case SDL_CONTROLLER_BUTTON_Y: events.PadButton(id, Pad::Y, down); break;
+                case SDL_CONTROLLER_BUTTON_START: events.PadButton(id, Pad::Start, down); break;
+                case SDL_CONTROLLER_BUTTON_BACK: events.PadButton(id, Pad::Back, down); break;
+                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: events.PadButton(id, Pad::LeftShoulder, down); break;
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: events.PadButton(id, Pad::RightShoulder, down); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad(0); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: dpad(1); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad(2); break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad(3); break;
+                default: break;
+            }
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace Platform

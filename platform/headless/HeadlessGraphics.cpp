@@ -1,0 +1,94 @@
+#include "platform/headless/HeadlessGraphics.h"
+
+namespace Platform {
+
+HeadlessGraphics::HeadlessGraphics(int width, int height, std::size_t framesKept)
+    : width(width), height(height), framesKept(framesKept), renderer([this](TextureId id) { return FindTexture(id); }) {
+    Resize(width, height);
+}
+
+void HeadlessGraphics::Resize(int w, int h) {
+    width = std::max(w, 1);
+    height = std::max(h, 1);
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    drawing.assign(pixels * 4, 0);
+    shown.assign(pixels * 4, 0);
+    depth.assign(pixels, 1);
+}
+
+void HeadlessGraphics::TargetCreated(TargetId id, const Target& target) {
+    targetDepths[id].assign(static_cast<std::size_t>(target.Width) * static_cast<std::size_t>(target.Height), 1);
+}
+
+void HeadlessGraphics::TargetDestroyed(TargetId id) { targetDepths.erase(id); }
+
+void HeadlessGraphics::EndFrame() {
+    RecordedFrame& frame = frames.emplace_back();
+    frame.Index = frameIndex;
+    for (const Draw& d : Queued()) {
+        RecordedDraw r;
+        r.Mesh = d.Mesh;
+        r.Material = d.MaterialRef;
+        r.MaterialName = d.Settings->Name;
+        r.Texture = d.Settings->MainTexture;
+        r.Queue = d.Settings->Queue;
+        r.Tint = d.Settings->Tint();
+        r.Transform = d.Transform;
+        r.Layer = d.Layer;
+        r.CastShadows = d.CastShadows;
+        r.ReceiveShadows = d.ReceiveShadows;
+        r.Data = d.Data;
+        frame.Submissions.push_back(std::move(r));
+    }
+    firstQueued = Queued().empty() ? nullptr : &Queued().front();
+    recording = &frame;
+    GraphicsState::EndFrame();
+    recording = nullptr;
+    frame.DrawCalls = LastFrameDrawCalls();
+    while (frames.size() > framesKept) frames.pop_front();
+}
+
+int HeadlessGraphics::DrawCamera(const CameraRecord& camera, int targetWidth, int targetHeight,
+                                 const std::vector<const Draw*>& draws) {
+    if (recording != nullptr) {
+        RecordedCamera& r = recording->Cameras.emplace_back();
+        r.Id = camera.Id;
+        r.Name = camera.Name;
+        r.State = camera.State;
+        for (const Draw* d : draws) r.Draws.push_back(static_cast<std::size_t>(d - firstQueued));
+    }
+    Surface surface;
+    surface.Width = targetWidth;
+    surface.Height = targetHeight;
+    if (camera.State.Target == 0) {
+        surface.Color = &drawing;
+        surface.Depth = &depth;
+    } else {
+        const Target* target = FindTarget(camera.State.Target);
+        surface.Color = &TextureAt(target->ColorTexture).Pixels;
+        surface.Depth = &targetDepths[camera.State.Target];
+    }
+    int calls = renderer.DrawCamera(camera, surface, draws);
+    if (camera.State.Target != 0) TextureAt(FindTarget(camera.State.Target)->ColorTexture).PixelsStale = false;
+    return calls;
+}
+
+void HeadlessGraphics::Present() {
+    if (recording != nullptr) recording->Presented = true;
+    // The back buffer is kept, so a camera that does not clear draws over the last frame.
+    shown = drawing;
+}
+
+std::vector<std::uint8_t> HeadlessGraphics::ReadScreen(int& w, int& h) {
+    w = width;
+    h = height;
+    std::vector<std::uint8_t> out(shown.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(shown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)), row,
+                    out.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    }
+    return out;
+}
+
+}  // namespace Platform

@@ -1,0 +1,146 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/host/AppStore.h"
+#include "tests/engine/core/CoreTestSupport.h"
+
+namespace CoreTest {
+namespace {
+
+using GameLoop = GameFixture;
+
+TEST_F(GameLoop, FrameTimeIsClampedBeforeTheUpdate) {
+    game->UpdateInternal(0.25f);
+    EXPECT_FLOAT_EQ(game->SecondsElapsed(), 0.1f);
+    game->UpdateInternal(0.02f);
+    EXPECT_FLOAT_EQ(game->SecondsElapsed(), 0.02f);
+    EXPECT_NEAR(game->TotalSecondsElapsed(), 0.12, 1e-6);
+}
+
+struct ScaleCase {
+    int deviceWidth, deviceHeight;
+    int minHeight, maxHeight;
+    float expectedScale;
+    int expectedWidth, expectedHeight;
+};
+
+TEST(ScreenScale, SteppedModeStopsAtTheMaximumButNeverBelowTheMinimum) {
+    Platform::HeadlessPlatform platform;
+    Platform::SetCurrent(&platform);
+    for (ScaleCase c :
+         {ScaleCase{2560, 1600, 0, 768, 2.25f, 1137, 711}, ScaleCase{1024, 600, 0, 768, 1.0f, 1024, 600},
+          ScaleCase{2560, 1600, 650, 700, 2.25f, 1137, 711}, ScaleCase{800, 500, 600, 768, 1.0f, 800, 500}}) {
+        TestGame game(c.deviceWidth, c.deviceHeight);
+        game.SetScreenScale(c.minHeight, c.maxHeight, 0, 0, 0.25f);
+        EXPECT_FLOAT_EQ(JexGame::ScreenScale, c.expectedScale) << c.deviceHeight << " max " << c.maxHeight;
+        EXPECT_EQ(game.ScreenWidth(), c.expectedWidth);
+        EXPECT_EQ(game.ScreenHeight(), c.expectedHeight);
+    }
+    TestGame game(2560, 1600);
+    EXPECT_THROW(game.SetScreenScale(0, 768, 0, 0, 0.0f), ArgumentError);
+    EXPECT_THROW(game.SetScreenScale(0, 768, 0, 0, -1.0f), ArgumentError);
+    JexGame::ScreenScale = 1;
+    Platform::SetCurrent(nullptr);
+}
+
+TEST_F(GameLoop, ResizeReappliesTheSteppedModeAndResizesTheUserInterface) {
+    game->SetScreenScale(0, 768, 0, 0, 0.25f);
+    game->ResizeScreen(2560, 1600, true);
+    EXPECT_FLOAT_EQ(JexGame::ScreenScale, 2.25f);
+    EXPECT_EQ(game->ScreenWidth(), 1137);
+    EXPECT_FLOAT_EQ(game->UserInterface()->Width, 1137);
+    EXPECT_FLOAT_EQ(game->UserInterface()->Height, 711);
+    EXPECT_TRUE(game->UserInterface()->NeedLayoutUpdate());
+
+    game->SetScreenScale(2.0f);  // fixed mode keeps the size it is given
+    game->ResizeScreen(1000, 500, true);
+    EXPECT_FLOAT_EQ(JexGame::ScreenScale, 2.0f);
+    EXPECT_EQ(game->ScreenWidth(), 1000);
+}
+
+TEST_F(GameLoop, FrameDelayedActionsRunOnceAfterTheirDelay) {
+    std::vector<std::string> ran;
+    game->AddFrameDelayedAction({0, [&] { ran.push_back("zero"); }});
+    game->AddFrameDelayedAction({2, [&] { ran.push_back("two"); }});
+    game->UpdateInternal(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"zero"}));
+    game->UpdateInternal(0.01f);
+    EXPECT_EQ(ran.size(), 1u);
+    game->UpdateInternal(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"zero", "two"}));
+    for (int i = 0; i < 5; ++i) game->UpdateInternal(0.01f);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(GameLoop, AThrowingOrEmptyDelayedActionLeavesTheQueue) {
+    std::vector<std::string> ran;
+    game->AddFrameDelayedAction({0, [] { throw std::runtime_error("boom"); }});
+    game->AddFrameDelayedAction({0, nullptr});
+    game->AddFrameDelayedAction({0, [&] {
+                                     ran.push_back("after");
+                                     // Queued during the walk: waits for the next update.
+                                     game->AddFrameDelayedAction({0, [&] { ran.push_back("queued"); }});
+                                 }});
+    EXPECT_THROW(game->UpdateInternal(0.01f), std::runtime_error);
+    EXPECT_THROW(game->UpdateInternal(0.01f), InvalidOperation);
+    game->UpdateInternal(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"after"}));
+    game->UpdateInternal(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"after", "queued"}));
+    game->UpdateInternal(0.01f);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(GameLoop, ResumeDiscardsThePressesOfItsFrame) {
+    game->PauseGame();
+    EXPECT_TRUE(game->Paused());
+    JexGame::InputManager->AddPressed("Pause");
+    game->ResumeGame();
+    EXPECT_FALSE(game->Paused());
+    EXPECT_FALSE(JexGame::InputManager->WasPressed("Pause"));
+}
+
+TEST_F(GameLoop, UpdateWithoutUserInterfaceOrInputFails) {
+    TestGame bare(100, 100);
+    JexGame::InputManager.reset();
+    EXPECT_THROW(bare.UpdateInternal(0.01f), InvalidOperation);
+    JexGame::InputManager = std::make_shared<JexInputManager>();
+    EXPECT_THROW(bare.UpdateInternal(0.01f), InvalidOperation);
+}
+
+TEST_F(GameLoop, TitleSafeAreaIsAMarginOnTelevisionStores) {
+    EXPECT_EQ(game->TitleSafeArea(), JexMath::Rectangle(0, 0, 1280, 720));
+    TestGame tv(1137, 711);
+    EAppStore saved = AppStore::StoreType;
+    for (EAppStore store : {EAppStore::AmazonBox, EAppStore::Xbox}) {
+        AppStore::StoreType = store;
+        JexMath::Rectangle area = tv.TitleSafeArea();
+        EXPECT_EQ(area.X, 56);
+        EXPECT_EQ(area.Y, 35);
+    }
+    AppStore::StoreType = saved;
+}
+
+TEST_F(GameLoop, ConstructionRegistersTheInstanceAndARandomGenerator) {
+    EXPECT_EQ(JexGame::Instance, game.get());
+    EXPECT_EQ(JexGame2D::Instance(), game.get());
+    EXPECT_EQ(JexGame::PixelScale, 6);
+    ASSERT_NE(JexGame::Random, nullptr);
+    EXPECT_EQ(game->BackgroundColor, JexColor(0, 0, 0, 255));
+    EXPECT_FLOAT_EQ(game->MaxSecondsElapsed, 0.1f);
+    game.reset();
+    EXPECT_EQ(JexGame::Instance, nullptr);
+}
+
+TEST_F(GameLoop, SaveFilesAndHostServicesNeedTheirProviders) {
+    EXPECT_THROW(game->SaveFileExists("PlayerPrefs"), InvalidOperation);
+    EXPECT_THROW(game->OpenUrl("https://harvelin.example"), InvalidOperation);
+    EXPECT_THROW(game->ShareFile("/tmp/shot.png", "image/png"), NotSupported);
+    EXPECT_NE(game->ReserveSaveData(1024), nullptr);
+}
+
+}  // namespace
+}  // namespace CoreTest

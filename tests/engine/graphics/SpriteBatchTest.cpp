@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "engine/core/Errors.h"
+#include "engine/core/JexGame2D.h"
+#include "engine/graphics/Jex2DGraphicsContext.h"
+#include "engine/graphics/JexImage.h"
+#include "engine/graphics/SpriteBatch.h"
+#include "engine/graphics/SpriteBatchMesh.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+using namespace Jexora;
+using JexMath::Rectangle;
+using JexMath::SpriteEffects;
+
+namespace {
+
+class SpriteBatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform = Platform::CreateHeadlessPlatform();
+        Platform::SetCurrent(platform.get());
+        game = std::make_unique<JexGame2D>(1280, 720);
+        sheet = std::make_shared<JexImage>(256, 128);
+        white = Sprite(sheet, 200, 100, 1, 1);
+        game->SingleWhitePixelImage = white;
+        other = std::make_shared<JexImage>(16, 16);
+        batch = std::make_unique<SpriteBatch>();
+        SpriteBatch::Reset();
+    }
+    void TearDown() override {
+        batch.reset();
+        SpriteBatch::ReleasePools();
+        game.reset();
+        Platform::SetCurrent(nullptr);
+    }
+
+    static std::shared_ptr<JexImage> Sprite(const std::shared_ptr<JexImage>& base, int x, int y, int w, int h) {
+        auto sprite = std::make_shared<JexImage>(base);
+        sprite->XOffset = x;
+        sprite->YOffset = y;
+        sprite->Width = w;
+        sprite->Height = h;
+        return sprite;
+    }
+
+    Platform::GraphicsState::MeshSnapshot Contents(std::size_t meshIndex) {
+        const auto& mesh = *SpriteBatch::UsedMeshes().at(meshIndex);
+        auto data = platform->RecordedGraphics().MeshContents(mesh.Mesh);
+        return data != nullptr ? *data : Platform::GraphicsState::MeshSnapshot{};
+    }
+
+    std::unique_ptr<Platform::HeadlessPlatform> platform;
+    std::unique_ptr<JexGame2D> game;
+    std::shared_ptr<JexImage> sheet, white, other;
+    std::unique_ptr<SpriteBatch> batch;
+};
+
+TEST_F(SpriteBatchTest, UnsortedPassOfOneSheetIsOneMesh) {
+    batch->Begin(false, 8, 1280, 720);
+    for (int i = 0; i < 3; ++i) batch->DrawImage(*Sprite(sheet, i * 16, 0, 16, 16), i * 20.0f, 5, 0.5f, JexColor::Red);
+    batch->End();
+    ASSERT_EQ(SpriteBatch::UsedMeshes().size(), 1u);
+    const auto data = Contents(0);
+    EXPECT_EQ(data.Indices, (std::vector<std::uint32_t>{2, 1, 0, 3, 1, 2, 6, 5, 4, 7, 5, 6, 10, 9, 8, 11, 9, 10}));
+    ASSERT_EQ(data.Positions.size(), 12u);
+    for (const auto& p : data.Positions) EXPECT_EQ(p.Z, 0);
+    EXPECT_EQ(data.Positions[4].X, 36);  // second sprite, right edge
+    EXPECT_EQ(data.Colors[0], (Platform::Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(SpriteBatch::UsedMeshes()[0]->Texture, sheet->Texture());
+    EXPECT_EQ(SpriteBatch::UsedMeshes()[0]->Layer, 8);
+}
+
+TEST_F(SpriteBatchTest, CornersAndTextureCoordinates) {
+    batch->Begin(false, 9, 1024, 768);
+    batch->DrawImage(*Sprite(sheet, 32, 48, 16, 16), 0, 0, 0, Rectangle(2, 0, 4, 16), JexColor::White);
+    const SpriteBatchItem& cut = batch->Item(0);
+    EXPECT_FLOAT_EQ(cut.UVs[0].X, 38.0f / 256);
+    EXPECT_FLOAT_EQ(cut.UVs[0].Y, 64.0f / 128);
+    EXPECT_FLOAT_EQ(cut.UVs[3].X, 34.0f / 256);
+    EXPECT_FLOAT_EQ(cut.UVs[3].Y, 80.0f / 128);
+
+    batch->DrawImage(*Sprite(sheet, 0, 0, 10, 10), 100, 20, 0, JexColor::White, 2);
+    const SpriteBatchItem& scaled = batch->Item(1);
+    EXPECT_FLOAT_EQ(scaled.Vertices[0].X, 120);
+    EXPECT_FLOAT_EQ(scaled.Vertices[0].Y, 728);
+    EXPECT_FLOAT_EQ(scaled.Vertices[3].X, 100);
+    EXPECT_FLOAT_EQ(scaled.Vertices[3].Y, 748);
+
+    batch->DrawImage(*sheet, 0.5f, Rectangle(0, 0, 8, 8), Rectangle(10, 20, 30, 40), JexColor::White);
+    const SpriteBatchItem& stretched = batch->Item(2);
+    EXPECT_FLOAT_EQ(stretched.Vertices[0].X, 40);
+    EXPECT_FLOAT_EQ(stretched.Vertices[0].Y, 708);
+    EXPECT_FLOAT_EQ(stretched.Vertices[3].Y, 748);
+
+    // A quarter turn counter-clockwise about the top-left corner.
+    batch->DrawImage(*Sprite(sheet, 0, 0, 10, 4), 100, 100, 0, JexColor::White, 1.5707964f, JexMath::Vector2(0, 0),
+                     SpriteEffects::None);
+    const SpriteBatchItem& turned = batch->Item(3);
+    EXPECT_NEAR(turned.Vertices[1].X, 100, 1e-4);  // right-top corner now straight above
+    EXPECT_NEAR(turned.Vertices[1].Y, 678, 1e-4);
+}
+
+TEST_F(SpriteBatchTest, FilledRectangleSamplesTheWhiteTexelCentre) {
+    batch->Begin(false, 8, 1280, 720);
+    batch->DrawRectangle(Rectangle(0, 0, 5, 5), 0, JexColor::Blue);
+    batch->End();
+    const auto data = Contents(0);
+    for (const auto& uv : data.UVs) {
+        EXPECT_FLOAT_EQ(uv.X, 200.5f / 256);
+        EXPECT_FLOAT_EQ(uv.Y, (128 - 100 - 0.5f) / 128);
+    }
+    EXPECT_EQ(SpriteBatch::UsedMeshes()[0]->Texture, sheet->Texture());
+}
+
+TEST_F(SpriteBatchTest, FlipsSwapTextureCoordinates) {
+    batch->Begin(false, 8, 100, 100);
+    auto sprite = Sprite(sheet, 0, 0, 16, 16);
+    batch->DrawImage(*sprite, 0, 0, 0, JexColor::White, 1);
+    batch->DrawImage(*sprite, 0, 0, 0, JexColor::White, 1, SpriteEffects::FlipHorizontally);
+    batch->DrawImage(*sprite, 0, 0, 0, JexColor::White, 1,
+                     SpriteEffects::FlipHorizontally | SpriteEffects::FlipVertically);
+    batch->End();
+    const auto uv = Contents(0).UVs;
+    const auto same = [](Platform::Float2 a, Platform::Float2 b) { return a.X == b.X && a.Y == b.Y; };
+    EXPECT_TRUE(same(uv[4], uv[2]));
+    EXPECT_TRUE(same(uv[5], uv[3]));
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(same(uv[8 + k], uv[3 - k])) << k;  // a half turn
+}
+
+TEST_F(SpriteBatchTest, SortedPassFarthestFirstThenTextureThenCallOrder) {
+    batch->Begin(true, 8, 100, 100);
+    auto near = Sprite(sheet, 0, 0, 1, 1);
+    batch->DrawImage(*near, 1, 0, 0.2f);
+    batch->DrawImage(*near, 2, 0, 0.8f);
+    batch->End();
+    ASSERT_EQ(SpriteBatch::UsedMeshes().size(), 1u);
+    auto data = Contents(0);
+    EXPECT_EQ(data.Positions[0].X, 3);  // the 0.8 item first
+    EXPECT_NEAR(data.Positions[0].Z, 0.3 + 999.7 * 0.8 * 0.99, 1e-3);
+
+    SpriteBatch::Reset();
+    batch->Begin(true, 8, 100, 100);
+    const bool sheetIsLarger = sheet->Texture() > other->Texture();
+    batch->DrawImage(sheetIsLarger ? *other : *near, 1, 0, 0.5f);
+    batch->DrawImage(sheetIsLarger ? *near : *other, 2, 0, 0.5f);
+    batch->End();
+    ASSERT_EQ(SpriteBatch::UsedMeshes().size(), 2u);
+    EXPECT_EQ(SpriteBatch::UsedMeshes()[0]->Texture, std::max(sheet->Texture(), other->Texture()));
+}
+
+TEST_F(SpriteBatchTest, RadixOrderMatchesAStableSortOnManyItems) {
+    std::mt19937 random(7);
+    const int count = 5000;
+    std::vector<float> depths(count);
+    std::vector<int> textures(count);
+    auto sprite = Sprite(sheet, 0, 0, 1, 1);
+    batch->Begin(true, 8, 100, 100);
+    for (int i = 0; i < count; ++i) {
+        depths[i] = static_cast<float>(random() % 100) / 100.0f;
+        textures[i] = static_cast<int>(random() % 2);
+        batch->DrawImage(textures[i] == 0 ? *sprite : *other, static_cast<float>(i), 0, depths[i]);
+    }
+    std::vector<int> expected(count);
+    std::iota(expected.begin(), expected.end(), 0);
+    const Platform::TextureId ids[2] = {sheet->Texture(), other->Texture()};
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const float za = batch->Item(a).Depth, zb = batch->Item(b).Depth;
+        if (za != zb) return za > zb;
+        return ids[textures[a]] > ids[textures[b]];
+    });
+    batch->End();
+    std::vector<int> actual;
+    for (const auto& mesh : SpriteBatch::UsedMeshes()) {
+        const auto data = platform->RecordedGraphics().MeshContents(mesh->Mesh);
+        for (std::size_t v = 2; v < data->Positions.size(); v += 4)
+            actual.push_back(static_cast<int>(data->Positions[v].X));
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_F(SpriteBatchTest, RunsPrefabsAndRenderQueues) {
+    auto a = Sprite(sheet, 0, 0, 4, 4);
+    auto prefab = std::make_shared<SpriteBatchMesh>();
+    prefab->IsPrefab = true;
+    batch->Begin(false, 8, 100, 100);
+    batch->DrawImage(*a, 0, 0, 0);
+    batch->AddPrefab(prefab, 0);
+    batch->DrawImage(*a, 0, 0, 0);
+    batch->End();
+    ASSERT_EQ(SpriteBatch::UsedMeshes().size(), 3u);
+    EXPECT_EQ(SpriteBatch::UsedMeshes()[1], prefab);
+
+    batch->Begin(false, 9, 100, 100);
+    batch->DrawImage(*a, 0, 0, 0);
+    batch->DrawImage(*other, 0, 0, 0);
+    batch->End();
+    ASSERT_EQ(SpriteBatch::UsedMeshes().size(), 5u);
+    platform->RecordedGraphics().BeginLoopFrame();
+    SpriteBatch::DrawAll();
+    platform->RecordedGraphics().EndFrame();
+    const auto& submissions = platform->LastFrame().Submissions;
+    ASSERT_EQ(submissions.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(submissions[i].Queue, 3005 + i);
+    EXPECT_EQ(submissions[4].Layer, 9);
+
+    SpriteBatch::Reset();
+    EXPECT_TRUE(SpriteBatch::UsedMeshes().empty());
+    EXPECT_EQ(SpriteBatch::PooledMeshCount(), 10u);
+    auto& graphics = platform->RecordedGraphics();
+    EXPECT_EQ(graphics.MeshVertexCount(prefab->Mesh), 0u);  // never filled here, and never pooled
+    batch->Begin(false, 8, 100, 100);
+    batch->DrawImage(*a, 0, 0, 0);
+    batch->End();
+    EXPECT_EQ(SpriteBatch::PooledMeshCount(), 9u);
+}
+
+TEST_F(SpriteBatchTest, ResetEmptiesLastFramesMeshes) {
+    batch->Begin(false, 8, 100, 100);
+    batch->DrawImage(*other, 0, 0, 0);
+    batch->End();
+    auto mesh = SpriteBatch::UsedMeshes()[0];
+    auto& graphics = platform->RecordedGraphics();
+    EXPECT_EQ(graphics.MeshVertexCount(mesh->Mesh), 4u);
+    SpriteBatch::Reset();
+    EXPECT_EQ(graphics.MeshVertexCount(mesh->Mesh), 0u);
+    EXPECT_EQ(graphics.MaterialTexture(mesh->Material), 0u);
+    EXPECT_EQ(mesh->Texture, 0u);
+}
+
+TEST_F(SpriteBatchTest, ChangeArraySizeKeepsElementsInPlace) {
+    std::uint32_t values[4] = {1, 2, 3, 4};
+    auto shorter = SpriteBatch::ChangeArraySize(values, 2);
+    EXPECT_EQ(shorter.size(), 2u);
+    EXPECT_EQ(shorter.data(), values);
+    EXPECT_EQ(SpriteBatch::ChangeArraySize(values, 9).size(), 4u);
+    const auto log = platform->LogLines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "*** Error changing array size"), log.end());
+}
+
+/// Records the position-form and source-form draws that the overloads and the tiling reduce to.
+class RecordingContext : public Jex2DGraphicsContext {
+public:
+    using Jex2DGraphicsContext::DrawImage;
+    struct Piece {
+        float X, Y;
+        Rectangle Src;
+        JexColor Color;
+        float Scale;
+    };
+    void DrawImage(const JexImage&, float x, float y, float, JexColor color, float scale, SpriteEffects) override {
+        whole.push_back({x, y, Rectangle(), color, scale});
+    }
+    void DrawImage(const JexImage&, float x, float y, float, Rectangle srcRect, JexColor color, float scale,
+                   SpriteEffects) override {
+        pieces.push_back({x, y, srcRect, color, scale});
+    }
+    std::vector<Piece> pieces, whole;
+};
+
+TEST_F(SpriteBatchTest, TiledDrawingCutsWholePiecesInsideTheArea) {
+    RecordingContext context;
+    context.DrawImageTiled(*other, 100, 50, 0, Rectangle(20, -3, 40, 10), JexColor::White, 1, SpriteEffects::None);
+    ASSERT_EQ(context.pieces.size(), 6u);
+    const float xs[3] = {100, 112, 128};
+    const int widths[3] = {12, 16, 12};
+    for (int i = 0; i < 6; ++i) {
+        const auto& piece = context.pieces[i];
+        EXPECT_EQ(piece.X, xs[i % 3]) << i;
+        EXPECT_EQ(piece.Y, i < 3 ? 50 : 53) << i;
+        EXPECT_EQ(piece.Src.Width, widths[i % 3]) << i;
+        EXPECT_EQ(piece.Src.X, i % 3 == 0 ? 4 : 0) << i;
+        EXPECT_EQ(piece.Src.Y, i < 3 ? 13 : 0) << i;
+        EXPECT_EQ(piece.Src.Height, i < 3 ? 3 : 7) << i;
+    }
+
+    context.pieces.clear();
+    context.DrawImageTiled(*other, 24.2f, 0, 0, Rectangle(5, 5, 8, 4), JexColor::White, 1, SpriteEffects::None);
+    ASSERT_EQ(context.pieces.size(), 1u);  // inside the image: one piece
+    EXPECT_EQ(context.pieces[0].X, 24);
+
+    context.pieces.clear();
+    context.DrawImageTiled(*other, 24.2f, 0, 0, Rectangle(10, 0, 40, 4), JexColor::White, 1, SpriteEffects::None);
+    int covered = 0;
+    for (const auto& piece : context.pieces) {
+        EXPECT_GT(piece.Src.Width, 0);
+        EXPECT_EQ(piece.Src.Height, 4);  // never more than the area
+        covered += piece.Src.Width;
+    }
+    EXPECT_EQ(covered, 40);
+
+    context.pieces.clear();
+    context.DrawImageTiled(*white, 0, 0, 0, Rectangle(0, 0, 500, 500), JexColor::White, 1, SpriteEffects::None);
+    EXPECT_EQ(context.pieces.size(), 1u);
+}
+
+TEST_F(SpriteBatchTest, BaseContextReducesOverloadsAndLacksTheCoreForms) {
+    RecordingContext context;
+    context.DrawImage(*other, 10.7f, 3.2f, 0.5f);
+    ASSERT_EQ(context.whole.size(), 1u);
+    EXPECT_EQ(context.whole[0].X, 10.7f);
+    EXPECT_EQ(context.whole[0].Y, 3.2f);
+    EXPECT_EQ(context.whole[0].Color, JexColor::White);
+    EXPECT_EQ(context.whole[0].Scale, 1);
+    context.DrawImage(*other, 1, 2, 0, Rectangle(1, 2, 3, 4), JexColor::Red);
+    ASSERT_EQ(context.pieces.size(), 1u);
+    EXPECT_EQ(context.pieces[0].Src, Rectangle(1, 2, 3, 4));
+    Jex2DGraphicsContext bare;
+    EXPECT_THROW(bare.DrawImage(*other, 1, 2, 0), NotSupported);
+    EXPECT_THROW(bare.DrawImage(*other, 0, Rectangle(), Rectangle()), NotSupported);
+    EXPECT_THROW(bare.DrawRectangle(Rectangle(0, 0, 1, 1), 0, JexColor::White), NotSupported);
+}
+
+}  // namespace

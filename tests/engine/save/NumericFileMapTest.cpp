@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/save/NumericFileMap.h"
+
+using Jexora::NumericFileMap;
+
+namespace {
+NumericFileMap Read(const std::string& text) {
+    std::istringstream in(text);
+    return NumericFileMap::FromStream(in);
+}
+}  // namespace
+
+TEST(NumericFileMapTest, ReadsLinesAndContinuesNumbering) {
+    NumericFileMap map = Read("3\ta\nno tab here\n7\tb\textra\n");
+    EXPECT_EQ(map.NextFileNumber(), 8);
+    EXPECT_EQ(map.GetFilename(3), "a");
+    EXPECT_EQ(map.GetFileNumber("b"), 7);
+    EXPECT_EQ(Read("").NextFileNumber(), 0);
+    EXPECT_THROW(Read("3\ta\nx\tb\n"), Jexora::FormatError);
+}
+
+TEST(NumericFileMapTest, TranslatesPathsBothWays) {
+    NumericFileMap map;
+    map.AddFile("Saves");
+    map.AddFile("My Level");
+    EXPECT_EQ(map.PathToNumberString("Saves/My Level.lvl", false), "0/1.lvl");
+    EXPECT_EQ(map.ToFilenameString("0/1"), "Saves/My Level");
+    EXPECT_EQ(map.PathToNumberString("Saves/Other.lvl", false), "0/Other.lvl");
+    EXPECT_FALSE(map.ContainsFilename("Other"));
+    EXPECT_EQ(map.PathToNumberString("Saves/Other.lvl", true), "0/2.lvl");
+    EXPECT_EQ(map.NextFileNumber(), 3);
+    EXPECT_TRUE(map.ContainsNumberString("2"));
+    EXPECT_FALSE(map.ContainsNumberString("two"));
+    EXPECT_EQ(map.GetFilename("two"), std::nullopt);
+}
+
+TEST(NumericFileMapTest, DeleteKeepsNumbersFromBeingReused) {
+    NumericFileMap map;
+    map.AddFile("a");
+    map.DeleteFile("a");
+    EXPECT_FALSE(map.ContainsNumber(0));
+    EXPECT_THROW(map.DeleteFile("a"), Jexora::LookupError);
+    EXPECT_THROW(map.GetFilename(0), Jexora::LookupError);
+    map.AddFile("b");
+    EXPECT_EQ(map.GetFileNumber("b"), 1);
+}
+
+TEST(NumericFileMapTest, SavesInInsertionOrderAndReadsBack) {
+    NumericFileMap map;
+    for (const char* name : {"zeta", "alpha", "mid"}) map.AddFile(name);
+    std::ostringstream out;
+    map.Save(out);
+    EXPECT_EQ(out.str(), "0\tzeta\n1\talpha\n2\tmid\n");
+    NumericFileMap back = Read(out.str());
+    EXPECT_EQ(back.GetFileNumber("mid"), 2);
+    EXPECT_EQ(back.NextFileNumber(), 3);
+}

@@ -1,0 +1,123 @@
+#include <cmath>
+
+#include "tests/platform/DesktopFixture.h"
+#include "tests/platform/WavBuilder.h"
+
+namespace Platform {
+namespace {
+
+struct Measure {
+    double Left = 0, Right = 0;  ///< root mean square
+    int Crossings = 0;           ///< upward zero crossings of the left channel
+};
+
+Measure Analyse(const std::vector<float>& stereo) {
+    Measure m;
+    const std::size_t frames = stereo.size() / 2;
+    for (std::size_t i = 0; i < frames; ++i) {
+        m.Left += stereo[i * 2] * stereo[i * 2];
+        m.Right += stereo[i * 2 + 1] * stereo[i * 2 + 1];
+        if (i > 0 && stereo[(i - 1) * 2] < 0 && stereo[i * 2] >= 0) ++m.Crossings;
+    }
+    m.Left = std::sqrt(m.Left / frames);
+    m.Right = std::sqrt(m.Right / frames);
+    return m;
+}
+
+class DesktopAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            platform = OpenDesktop(32, 32, true);
+        } catch (const std::runtime_error& e) {
+            GTEST_SKIP() << e.what();
+        }
+        clip = platform->Audio().LoadClip(SineWav(441, 0.5));
+        ASSERT_NE(clip, 0u);
+    }
+
+    /// Plays one voice alone and measures a tenth of a second from its start.
+    Measure PlayAndMeasure(float volume, float pitch, float pan) {
+        IAudio& audio = platform->Audio();
+        VoiceId voice = audio.Play(clip, volume, pitch, pan, false);
+        Measure m = Analyse(platform->RenderAudio(4410));
+        audio.Stop(voice);
+        return m;
+    }
+
+    std::unique_ptr<DesktopPlatform> platform;
+    ClipId clip = 0;
+};
+
+TEST_F(DesktopAudioTest, VolumePitchAndPanShapeTheOutput) {
+    EXPECT_NEAR(platform->Audio().ClipSeconds(clip), 0.5f, 1e-4);
+    Measure centre = PlayAndMeasure(1, 1, 0);
+    ASSERT_GT(centre.Left, 0.05);
+    EXPECT_NEAR(centre.Left, centre.Right, centre.Left * 0.05);
+    EXPECT_NEAR(centre.Crossings, 44, 1);  // 441 Hz for 0.1 s
+
+    Measure half = PlayAndMeasure(0.5f, 1, 0);
+    EXPECT_NEAR(half.Left / centre.Left, 0.5, 0.03);
+
+    Measure octave = PlayAndMeasure(1, 2, 0);
+    EXPECT_NEAR(octave.Crossings, 88, 2);
+
+    Measure left = PlayAndMeasure(1, 1, -1), right = PlayAndMeasure(1, 1, 1);
+    EXPECT_GT(left.Left, left.Right * 4);
+    EXPECT_GT(right.Right, right.Left * 4);
+
+    platform->Audio().SetMasterVolume(0.25f);
+    Measure quiet = PlayAndMeasure(1, 1, 0);
+    EXPECT_NEAR(quiet.Left / centre.Left, 0.25, 0.03);
+}
+
+TEST_F(DesktopAudioTest, LoopedVoicesGoOnAndOthersEndAndFreeTheirId) {
+    IAudio& audio = platform->Audio();
+    ClipId shortClip = audio.LoadClip(SineWav(441, 0.05));
+    VoiceId once = audio.Play(shortClip, 1, 1, 0, false);
+    VoiceId looped = audio.Play(shortClip, 1, 1, 0, true);
+    platform->RenderAudio(4410);  // twice the clip's length
+    EXPECT_FALSE(audio.IsPlaying(once));
+    EXPECT_TRUE(audio.IsPlaying(looped));
+    Measure still = Analyse(platform->RenderAudio(4410));
+    EXPECT_GT(still.Left, 0.05);
+    EXPECT_NEAR(still.Crossings, 44, 2);
+
+    audio.Pause(looped);
+    EXPECT_FALSE(audio.IsPlaying(looped));
+    EXPECT_LT(Analyse(platform->RenderAudio(4410)).Left, 1e-4);
+    audio.Resume(looped);
+    EXPECT_TRUE(audio.IsPlaying(looped));
+    audio.SetLoop(looped, false);
+    platform->RenderAudio(4410);
+    EXPECT_FALSE(audio.IsPlaying(looped));
+
+    // A stopped id stays inert while a new voice plays.
+    VoiceId next = audio.Play(clip, 1, 1, 0, false);
+    audio.Stop(once);
+    audio.SetVolume(once, 0);
+    EXPECT_TRUE(audio.IsPlaying(next));
+    EXPECT_GT(Analyse(platform->RenderAudio(2205)).Left, 0.05);
+    audio.UnloadClip(clip);
+    EXPECT_FALSE(audio.IsPlaying(next));
+    EXPECT_EQ(audio.Play(clip, 1, 1, 0, false), 0u);
+}
+
+TEST_F(DesktopAudioTest, StereoPanShiftsTheBalance) {
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < 22050; ++i) {
+        auto s = static_cast<std::int16_t>(16000 * std::sin(2 * 3.14159265358979 * 441 * i / 44100));
+        samples.push_back(s);
+        samples.push_back(s);
+    }
+    IAudio& audio = platform->Audio();
+    ClipId stereo = audio.LoadClip(MakeWav(samples, 2, 44100));
+    ASSERT_NE(stereo, 0u);
+    VoiceId voice = audio.Play(stereo, 1, 1, 1, false);
+    Measure m = Analyse(platform->RenderAudio(4410));
+    audio.Stop(voice);
+    EXPECT_GT(m.Right, m.Left * 4);
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/content/Artwork.h"
+#include "tools/content/Bitmap.h"
+
+namespace BrolloContent {
+
+/// A picture to review art by: every cell of every picture of a topic, enlarged on a checker ground and
+/// labelled with its name, size and sequences in the game's own font.
+class ContactSheet {
+public:
+    /// Screen pixels per art pixel of large pictures; small ones are shown twice as large.
+    static constexpr int Zoom = 4;
+
+    static Bitmap Render(const std::vector<const Artwork*>& arts, const Artwork* labelFont);
+    /// Draws text with a proportional font's picture and glyph table, enlarged `scale` times.
+    static int DrawText(Bitmap& target, const Artwork& font, const std::string& text, int x, int y, int scale);
+};
+
+}  // namespace BrolloContent

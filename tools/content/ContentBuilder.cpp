@@ -1,0 +1,209 @@
+#include "tools/content/ContentBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <map>
+#include <set>
+
+#include "tools/content/Artwork.h"
+#include "tools/content/BackdropSet.h"
+#include "tools/content/ContactSheet.h"
+#include "tools/content/FontReader.h"
+#include "tools/content/ManifestWriter.h"
+#include "tools/content/Palette.h"
+#include "tools/content/SheetPacker.h"
+#include "tools/content/SoundReader.h"
+#include "tools/content/SourceError.h"
+#include "tools/content/SpriteReader.h"
+#include "tools/content/Synth.h"
+
+namespace BrolloContent {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const OwnedFolders[] = {"Textures", "Audio", "ContactSheets"};
+
+struct SheetOptions {
+    bool Mask = false, Readable = false;
+};
+
+void CheckName(const std::string& name, const std::string& file, int line) {
+    bool ok = !name.empty();
+    for (char c : name) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
+    if (!ok) throw SourceError(file, line, "\"" + name + "\" is not a usable name (letters, digits, - and _)");
+}
+
+std::string TopicOf(const fs::path& relative) {
+    auto first = relative.begin();
+    if (relative.has_parent_path()) return first->string();
+    return relative.stem().string();
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+}  // namespace
+
+std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& sourceFolder, bool contactSheets) {
+    if (!fs::is_directory(sourceFolder)) throw SourceError(sourceFolder.string(), 0, "is not a folder");
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceFolder))
+        if (entry.is_regular_file()) sources.push_back(fs::relative(entry.path(), sourceFolder));
+    std::sort(sources.begin(), sources.end(),
+              [](const fs::path& a, const fs::path& b) { return a.generic_string() < b.generic_string(); });
+    auto read = [&](const fs::path& relative) {
+        return SourceFile::Read((sourceFolder / relative).string(), relative.generic_string());
+    };
+
+    if (!fs::exists(sourceFolder / "palette.txt")) throw SourceError("palette.txt", 0, "the shared palette is missing");
+    Palette palette = Palette::Parse(read("palette.txt"));
+
+    std::map<std::string, SheetOptions> options;
+    if (fs::exists(sourceFolder / "sheets.txt")) {
+        SourceFile file = read("sheets.txt");
+        for (const auto& line : file.Lines) {
+            auto words = SourceFile::Words(line.Text);
+            if (words.empty()) continue;
+            if (words[0] != "sheet" || words.size() < 2) file.Fail(line.Number, "written sheet NAME [mask] [readable]");
+            SheetOptions o;
+            for (size_t w = 2; w < words.size(); ++w) {
+                if (words[w] == "mask")
+                    o.Mask = true;
+                else if (words[w] == "readable")
+                    o.Readable = true;
+                else
+                    file.Fail(line.Number, "unknown sheet option \"" + words[w] + "\"");
+            }
+            options[words[1]] = o;
+        }
+    }
+
+    std::vector<Artwork> arts;
+    std::vector<SoundRecipe> sounds;
+    BackdropSet backdrops;
+    for (const auto& relative : sources) {
+        std::string ext = relative.extension().string();
+        std::string topic = TopicOf(relative);
+        if (ext == ".sprite") {
+            for (auto& art : SpriteReader::Read(read(relative), palette, topic)) arts.push_back(std::move(art));
+        } else if (ext == ".font") {
+            arts.push_back(FontReader::Read(read(relative), palette, topic));
+        } else if (ext == ".backdrop") {
+            backdrops.Read(read(relative), palette, topic);
+        } else if (ext == ".sound") {
+            for (auto& s : SoundReader::ReadSounds(read(relative))) sounds.push_back(std::move(s));
+        } else if (ext == ".tune") {
+            sounds.push_back(SoundReader::ReadTune(read(relative)));
+        }
+    }
+    for (auto& art : backdrops.Render()) arts.push_back(std::move(art));
+
+    // Images, sheets and sprites share one name table.
+    std::map<std::string, const Artwork*> names;
+    std::vector<std::string> families;
+    for (const auto& art : arts) {
+        CheckName(art.Name, art.File, art.Line);
+        auto [it, fresh] = names.emplace(art.Name, &art);
+        if (!fresh)
+            throw SourceError(art.File, art.Line,
+                              "the name " + art.Name + " is used twice (also " + it->second->File + ":" +
+                                  std::to_string(it->second->Line) + ")");
+        if (art.Font && art.IsPlain())
+            throw SourceError(art.File, art.Line, "a font with a glyph table must be on a sheet");
+        if (!art.IsPlain() && std::find(families.begin(), families.end(), art.Sheet) == families.end())
+            families.push_back(art.Sheet);
+    }
+
+    std::vector<SheetPacker::Sheet> sheets;
+    for (const auto& family : families) {
+        std::vector<const Artwork*> members;
+        for (const auto& art : arts)
+            if (art.Sheet == family) members.push_back(&art);
+        for (auto& sheet : SheetPacker::Pack(family, members)) {
+            if (auto it = names.find(sheet.Name); it != names.end())
+                throw SourceError(it->second->File, it->second->Line,
+                                  "the name " + sheet.Name + " is also a sheet's name");
+            CheckName(sheet.Name, members[0]->File, members[0]->Line);
+            sheet.HasMask = options[family].Mask;
+            sheet.RequireReadable = options[family].Readable;
+            sheets.push_back(std::move(sheet));
+        }
+    }
+
+    std::vector<OutputFile> files;
+    std::vector<const Artwork*> plain;
+    for (const auto& art : arts)
+        if (art.IsPlain()) {
+            plain.push_back(&art);
+            files.push_back({"Textures/" + art.Name + ".png", art.Compose().Enlarged(art.Scale).EncodePng()});
+        }
+    for (const auto& sheet : sheets) {
+        files.push_back({"Textures/" + sheet.Name + ".png", sheet.Picture.EncodePng()});
+        if (sheet.HasMask)
+            files.push_back({"Textures/" + sheet.Name + "Mask.bytes", ManifestWriter::MaskBytes(sheet.Picture)});
+    }
+    files.push_back({"Textures/ImageManifest.xml", Bytes(ManifestWriter::Write(plain, sheets))});
+
+    std::map<std::string, const SoundRecipe*> soundNames;
+    for (const auto& sound : sounds) {
+        CheckName(sound.Name, sound.File, sound.Line);
+        auto [it, fresh] = soundNames.emplace(sound.Name, &sound);
+        if (!fresh)
+            throw SourceError(sound.File, sound.Line,
+                              "the sound " + sound.Name + " is used twice (also " + it->second->File + ":" +
+                                  std::to_string(it->second->Line) + ")");
+    }
+    std::vector<std::future<std::vector<uint8_t>>> rendering;
+    for (const auto& sound : sounds)
+        rendering.push_back(
+            std::async(std::launch::async, [&sound] { return Synth::EncodeWav(Synth::Render(sound)); }));
+    for (size_t i = 0; i < sounds.size(); ++i)
+        files.push_back({"Audio/" + sounds[i].Name + ".wav", rendering[i].get()});
+
+    if (contactSheets) {
+        const Artwork* labelFont = nullptr;
+        for (const auto& art : arts)
+            if (art.Font && !labelFont) labelFont = &art;
+        std::vector<std::string> topics;
+        for (const auto& art : arts)
+            if (std::find(topics.begin(), topics.end(), art.Topic) == topics.end()) topics.push_back(art.Topic);
+        for (const auto& topic : topics) {
+            std::vector<const Artwork*> members;
+            for (const auto& art : arts)
+                if (art.Topic == topic) members.push_back(&art);
+            files.push_back({"ContactSheets/" + topic + ".png", ContactSheet::Render(members, labelFont).EncodePng()});
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const OutputFile& a, const OutputFile& b) { return a.Path < b.Path; });
+    return files;
+}
+
+void ContentBuilder::Write(const std::vector<OutputFile>& files, const fs::path& outputFolder) {
+    std::set<std::string> wanted;
+    for (const auto& f : files) wanted.insert(f.Path);
+    for (const char* folder : OwnedFolders) {
+        fs::create_directories(outputFolder / folder);
+        for (const auto& entry : fs::directory_iterator(outputFolder / folder)) {
+            std::string relative = fs::relative(entry.path(), outputFolder).generic_string();
+            if (entry.is_regular_file() && !wanted.count(relative)) fs::remove(entry.path());
+        }
+    }
+    for (const auto& f : files) {
+        fs::path path = outputFolder / f.Path;
+        fs::create_directories(path.parent_path());
+        {
+            std::ifstream in(path, std::ios::binary);
+            if (in) {
+                std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                if (old == f.Bytes) continue;
+            }
+        }
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(f.Bytes.data()), static_cast<std::streamsize>(f.Bytes.size()));
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+}  // namespace BrolloContent
