@@ -28,10 +28,22 @@ Matrix4 RotationMatrix(Float4 q) {
     float xx = q.X * q.X * s, yy = q.Y * q.Y * s, zz = q.Z * q.Z * s;
     float xy = q.X * q.Y * s, xz = q.X * q.Z * s, yz = q.Y * q.Z * s;
     float wx = q.W * q.X * s, wy = q.W * q.Y * s, wz = q.W * q.Z * s;
-    return {1 - (yy + zz), xy + wz,       xz - wy,       0,  //
-            xy - wz,       1 - (xx + zz), yz + wx,       0,  //
-            xz + wy,       yz - wx,       1 - (xx + yy), 0,  //
-            0,             0,             0,             1};
+    return {1 - (yy + zz),
+            xy + wz,
+            xz - wy,
+            0,  //
+            xy - wz,
+            1 - (xx + zz),
+            yz + wx,
+            0,  //
+            xz + wy,
+            yz - wx,
+            1 - (xx + yy),
+            0,  //
+            0,
+            0,
+            0,
+            1};
 }
 
 Matrix4 DerivedView(const CameraState& camera) {

@@ -30,7 +30,8 @@ std::optional<std::vector<std::uint8_t>> ContentFiles::ReadContent(std::string_v
         if (c == '\\') c = '/';
     }
     const std::filesystem::path base = root / std::filesystem::path(relative);
-    auto withExtensions = [&](std::initializer_list<const char*> extensions) -> std::optional<std::vector<std::uint8_t>> {
+    auto withExtensions =
+        [&](std::initializer_list<const char*> extensions) -> std::optional<std::vector<std::uint8_t>> {
         for (const char* extension : extensions) {
             std::filesystem::path candidate = base;
             candidate += extension;
@@ -39,9 +40,12 @@ std::optional<std::vector<std::uint8_t>> ContentFiles::ReadContent(std::string_v
         return std::nullopt;
     };
     switch (kind) {
-        case ContentKind::Texture: return withExtensions({".png"});
-        case ContentKind::Text: return withExtensions({".xml", ".txt", ".bytes"});
-        case ContentKind::Audio: return withExtensions({".wav"});
+        case ContentKind::Texture:
+            return withExtensions({".png"});
+        case ContentKind::Text:
+            return withExtensions({".xml", ".txt", ".bytes"});
+        case ContentKind::Audio:
+            return withExtensions({".wav"});
         case ContentKind::Bytes: {
             if (auto bytes = withExtensions({".bytes", ""})) return bytes;
             // Any other extension: the first file of that stem, by name so the choice is stable.

@@ -11,9 +11,7 @@ namespace {
 
 std::string Named(const char* kind, std::uint32_t id) { return std::string(kind) + " " + std::to_string(id); }
 
-[[noreturn]] void Unknown(const char* kind, std::uint32_t id) {
-    throw std::out_of_range("unknown " + Named(kind, id));
-}
+[[noreturn]] void Unknown(const char* kind, std::uint32_t id) { throw std::out_of_range("unknown " + Named(kind, id)); }
 
 void CheckPixels(const TextureDesc& desc, std::span<const std::uint8_t> rgba, const char* what) {
     std::size_t expected = static_cast<std::size_t>(desc.Width) * static_cast<std::size_t>(desc.Height) * 4;
@@ -301,9 +299,7 @@ void GraphicsState::SetMaterialTexture(MaterialId material, TextureId texture) {
 
 TextureId GraphicsState::MaterialTexture(MaterialId material) const { return MaterialAt(material)->MainTexture; }
 
-void GraphicsState::SetMaterialRenderQueue(MaterialId material, int queue) {
-    MutableMaterial(material).Queue = queue;
-}
+void GraphicsState::SetMaterialRenderQueue(MaterialId material, int queue) { MutableMaterial(material).Queue = queue; }
 
 int GraphicsState::MaterialRenderQueue(MaterialId material) const { return MaterialAt(material)->Queue; }
 
@@ -400,7 +396,8 @@ Matrix4 GraphicsState::DefaultProjection(CameraId camera) const {
     const CameraState& state = cameras[CameraIndex(camera)]->State;
     float w = static_cast<float>(ScreenWidth()), h = static_cast<float>(ScreenHeight());
     if (state.Target != 0) {
-        if (const Target* target = FindTarget(state.Target)) w = static_cast<float>(target->Width), h = static_cast<float>(target->Height);
+        if (const Target* target = FindTarget(state.Target))
+            w = static_cast<float>(target->Width), h = static_cast<float>(target->Height);
     }
     float aspect = h > 0 ? (w * state.Viewport.Z) / (h * state.Viewport.W) : 1;
     return DerivedProjection(state, aspect);
@@ -474,7 +471,8 @@ void GraphicsState::EndFrame() {
     cameraDraws.clear();
     queue.clear();
     // Only a camera on the screen changes what is shown.
-    if (std::any_of(cameraOrder.begin(), cameraOrder.end(), [](const CameraRecord* c) { return c->State.Target == 0; })) {
+    if (std::any_of(cameraOrder.begin(), cameraOrder.end(),
+                    [](const CameraRecord* c) { return c->State.Target == 0; })) {
         Present();
     }
 }

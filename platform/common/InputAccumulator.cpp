@@ -60,13 +60,18 @@ void InputAccumulator::ReplaceNextFrame(const InputFrame& next) { replacement = 
 std::optional<std::uint64_t> InputAccumulator::FlippedControl(const Event& e) {
     switch (e.What) {
         case Kind::KeyDown:
-        case Kind::KeyUp: return Control(1, e.A);
-        case Kind::MouseButton: return Control(2, e.A);
+        case Kind::KeyUp:
+            return Control(1, e.A);
+        case Kind::MouseButton:
+            return Control(2, e.A);
         case Kind::TouchDown:
         case Kind::TouchUp:
-        case Kind::TouchCancel: return Control(3, e.A);
-        case Kind::PadButton: return Control(4, e.A, e.B);
-        default: return std::nullopt;
+        case Kind::TouchCancel:
+            return Control(3, e.A);
+        case Kind::PadButton:
+            return Control(4, e.A, e.B);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -131,13 +136,17 @@ bool InputAccumulator::Apply(const Event& e) {
             frame.MouseY = e.Y;
             frame.MousePresent = true;
             return true;
-        case Kind::MouseLeave: frame.MousePresent = false; return true;
+        case Kind::MouseLeave:
+            frame.MousePresent = false;
+            return true;
         case Kind::MouseButton:
             if (frame.MouseHeld[e.A] == e.Down) return true;
             frame.MouseHeld[e.A] = e.Down;
             (e.Down ? frame.MouseDown : frame.MouseUp)[e.A] = true;
             break;
-        case Kind::Wheel: frame.Wheel += e.X; return true;
+        case Kind::Wheel:
+            frame.Wheel += e.X;
+            return true;
         case Kind::TouchDown: {
             for (Touch& t : frame.Touches) {
                 if (t.Id != e.A) continue;
@@ -184,14 +193,30 @@ bool InputAccumulator::Apply(const Event& e) {
             if (pad == nullptr) return true;
             float v = Shape(static_cast<PadAxis>(e.B), e.X);
             switch (static_cast<PadAxis>(e.B)) {
-                case PadAxis::StickX: pad->StickX = v; break;
-                case PadAxis::StickY: pad->StickY = v; break;
-                case PadAxis::RightStickX: pad->RightStickX = v; break;
-                case PadAxis::RightStickY: pad->RightStickY = v; break;
-                case PadAxis::DPadX: pad->DPadX = v; break;
-                case PadAxis::DPadY: pad->DPadY = v; break;
-                case PadAxis::TriggerLeft: pad->TriggerLeft = v; break;
-                case PadAxis::TriggerRight: pad->TriggerRight = v; break;
+                case PadAxis::StickX:
+                    pad->StickX = v;
+                    break;
+                case PadAxis::StickY:
+                    pad->StickY = v;
+                    break;
+                case PadAxis::RightStickX:
+                    pad->RightStickX = v;
+                    break;
+                case PadAxis::RightStickY:
+                    pad->RightStickY = v;
+                    break;
+                case PadAxis::DPadX:
+                    pad->DPadX = v;
+                    break;
+                case PadAxis::DPadY:
+                    pad->DPadY = v;
+                    break;
+                case PadAxis::TriggerLeft:
+                    pad->TriggerLeft = v;
+                    break;
+                case PadAxis::TriggerRight:
+                    pad->TriggerRight = v;
+                    break;
             }
             return true;
         }

@@ -48,8 +48,21 @@ public:
 
 private:
     enum class Kind : std::uint8_t {
-        KeyDown, KeyUp, MouseMove, MouseLeave, MouseButton, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel,
-        PadAdded, PadRemoved, PadAxis, PadButton, FocusLost
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseLeave,
+        MouseButton,
+        Wheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        PadAdded,
+        PadRemoved,
+        PadAxis,
+        PadButton,
+        FocusLost
     };
     struct Event {
         explicit Event(Kind what, int a = 0, int b = 0, float x = 0, float y = 0, bool down = false)

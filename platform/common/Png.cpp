@@ -82,8 +82,8 @@ RgbaImage DecodePng(std::span<const std::uint8_t> bytes, std::string_view source
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba, RowOrder order) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        throw std::invalid_argument("EncodePng: " + std::to_string(rgba.size()) + " bytes for " + std::to_string(width) +
-                                    " x " + std::to_string(height) + " pixels");
+        throw std::invalid_argument("EncodePng: " + std::to_string(rgba.size()) + " bytes for " +
+                                    std::to_string(width) + " x " + std::to_string(height) + " pixels");
     }
     png_image image;
     std::memset(&image, 0, sizeof image);

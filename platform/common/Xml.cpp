@@ -14,9 +14,14 @@ void Convert(const pugi::xml_node& node, XmlElement& out, int depth, const std::
     for (const pugi::xml_node& child : node.children()) {
         switch (child.type()) {
             case pugi::node_pcdata:
-            case pugi::node_cdata: out.Text += child.value(); break;
-            case pugi::node_element: Convert(child, out.Children.emplace_back(), depth + 1, source); break;
-            default: break;
+            case pugi::node_cdata:
+                out.Text += child.value();
+                break;
+            case pugi::node_element:
+                Convert(child, out.Children.emplace_back(), depth + 1, source);
+                break;
+            default:
+                break;
         }
     }
 }

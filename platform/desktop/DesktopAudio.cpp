@@ -29,12 +29,20 @@ DesktopAudio::DesktopAudio(bool loopback, int loopbackRate) : device(std::make_u
     ALCint attributes[16] = {ALC_MONO_SOURCES, 1024, ALC_STEREO_SOURCES, 128, 0};
     if (loopback) {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) throw std::runtime_error("no OpenAL loopback device");
-        auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-        device->RenderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        auto open =
+            reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        device->RenderSamples =
+            reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         if (open == nullptr || device->RenderSamples == nullptr) throw std::runtime_error("no OpenAL loopback device");
         device->Handle = open(nullptr);
-        ALCint more[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
-                         loopbackRate, ALC_HRTF_SOFT, ALC_FALSE};
+        ALCint more[] = {ALC_FORMAT_CHANNELS_SOFT,
+                         ALC_STEREO_SOFT,
+                         ALC_FORMAT_TYPE_SOFT,
+                         ALC_FLOAT_SOFT,
+                         ALC_FREQUENCY,
+                         loopbackRate,
+                         ALC_HRTF_SOFT,
+                         ALC_FALSE};
         std::copy(std::begin(more), std::end(more), attributes + 4);
         attributes[4 + std::size(more)] = 0;
     } else {

@@ -354,7 +354,8 @@ int DesktopGraphics::DrawCamera(const CameraRecord& camera, int targetWidth, int
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
     if (s.Clear == CameraClear::Color) {
-        glClearColor(s.ClearColor.R / 255.0f, s.ClearColor.G / 255.0f, s.ClearColor.B / 255.0f, s.ClearColor.A / 255.0f);
+        glClearColor(s.ClearColor.R / 255.0f, s.ClearColor.G / 255.0f, s.ClearColor.B / 255.0f,
+                     s.ClearColor.A / 255.0f);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (s.Clear == CameraClear::Depth) {
@@ -445,7 +446,8 @@ void DesktopGraphics::ReadBackTarget(TextureId id, Texture& texture) {
     auto it = targets.find(texture.Target);
     if (it == targets.end()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, it->second.Frame);
-    texture.Pixels.resize(static_cast<std::size_t>(texture.Desc.Width) * static_cast<std::size_t>(texture.Desc.Height) * 4);
+    texture.Pixels.resize(static_cast<std::size_t>(texture.Desc.Width) * static_cast<std::size_t>(texture.Desc.Height) *
+                          4);
     glReadPixels(0, 0, texture.Desc.Width, texture.Desc.Height, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels.data());
 }
 

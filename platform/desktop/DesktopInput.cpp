@@ -32,9 +32,12 @@ void DesktopInput::OpenController(int deviceIndex) {
     events.PadAdded(id, name != nullptr ? name : "Game Controller");
     // A pad may be plugged in with a stick or trigger already away from rest.
     const std::pair<SDL_GameControllerAxis, PadAxis> axes[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::StickX},        {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::StickY},
-        {SDL_CONTROLLER_AXIS_RIGHTX, PadAxis::RightStickX},  {SDL_CONTROLLER_AXIS_RIGHTY, PadAxis::RightStickY},
-        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadAxis::TriggerLeft}, {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::TriggerRight}};
+        {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::StickX},
+        {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::StickY},
+        {SDL_CONTROLLER_AXIS_RIGHTX, PadAxis::RightStickX},
+        {SDL_CONTROLLER_AXIS_RIGHTY, PadAxis::RightStickY},
+        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadAxis::TriggerLeft},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::TriggerRight}};
     for (auto [sdl, axis] : axes) {
         float v = AxisValue(SDL_GameControllerGetAxis(controller, sdl));
         if (axis == PadAxis::StickY || axis == PadAxis::RightStickY) v = -v;
@@ -94,44 +97,100 @@ Key DesktopInput::KeyFromScancode(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
     }
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) {
+        return static_cast<Key>(static_cast<int>(Key::Keypad1) + (code - SDL_SCANCODE_KP_1));
+    }
     switch (code) {
-        case SDL_SCANCODE_0: return Key::Digit0;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_KP_0:
+            return Key::Keypad0;
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return Key::KeypadMultiply;
+        case SDL_SCANCODE_KP_PLUS:
+            return Key::KeypadPlus;
+        case SDL_SCANCODE_KP_MINUS:
+            return Key::KeypadMinus;
+        case SDL_SCANCODE_KP_DIVIDE:
+            return Key::KeypadDivide;
+        case SDL_SCANCODE_PAUSE:
+            return Key::Pause;
+        case SDL_SCANCODE_CAPSLOCK:
+            return Key::CapsLock;
+        case SDL_SCANCODE_NUMLOCKCLEAR:
+            return Key::NumLock;
+        case SDL_SCANCODE_SCROLLLOCK:
+            return Key::ScrollLock;
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_DELETE: return Key::Delete;
-        case SDL_SCANCODE_INSERT: return Key::Insert;
-        case SDL_SCANCODE_HOME: return Key::Home;
-        case SDL_SCANCODE_END: return Key::End;
-        case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-        case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-        case SDL_SCANCODE_RCTRL: return Key::RightControl;
-        case SDL_SCANCODE_LALT: return Key::LeftAlt;
-        case SDL_SCANCODE_RALT: return Key::RightAlt;
-        case SDL_SCANCODE_MINUS: return Key::Minus;
-        case SDL_SCANCODE_EQUALS: return Key::Equals;
-        case SDL_SCANCODE_COMMA: return Key::Comma;
-        case SDL_SCANCODE_PERIOD: return Key::Period;
-        case SDL_SCANCODE_SLASH: return Key::Slash;
-        case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
-        case SDL_SCANCODE_APOSTROPHE: return Key::Apostrophe;
-        case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
-        case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
-        case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
-        case SDL_SCANCODE_GRAVE: return Key::Grave;
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_DELETE:
+            return Key::Delete;
+        case SDL_SCANCODE_INSERT:
+            return Key::Insert;
+        case SDL_SCANCODE_HOME:
+            return Key::Home;
+        case SDL_SCANCODE_END:
+            return Key::End;
+        case SDL_SCANCODE_PAGEUP:
+            return Key::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return Key::PageDown;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return Key::RightAlt;
+        case SDL_SCANCODE_MINUS:
+            return Key::Minus;
+        case SDL_SCANCODE_EQUALS:
+            return Key::Equals;
+        case SDL_SCANCODE_COMMA:
+            return Key::Comma;
+        case SDL_SCANCODE_PERIOD:
+            return Key::Period;
+        case SDL_SCANCODE_SLASH:
+            return Key::Slash;
+        case SDL_SCANCODE_SEMICOLON:
+            return Key::Semicolon;
+        case SDL_SCANCODE_APOSTROPHE:
+            return Key::Apostrophe;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return Key::LeftBracket;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return Key::RightBracket;
+        case SDL_SCANCODE_BACKSLASH:
+            return Key::Backslash;
+        case SDL_SCANCODE_GRAVE:
+            return Key::Grave;
         case SDL_SCANCODE_MENU:
-        case SDL_SCANCODE_APPLICATION: return Key::Menu;
-        default: return Key::Unknown;
+        case SDL_SCANCODE_APPLICATION:
+            return Key::Menu;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -180,8 +239,8 @@ bool DesktopInput::Handle(const SDL_Event& e) {
             PointerScale(sx, sy, dh);
             events.MouseMove((static_cast<float>(e.button.x) + 0.5f) * sx,
                              static_cast<float>(dh) - (static_cast<float>(e.button.y) + 0.5f) * sy);
-            int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+            int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;
             events.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
@@ -212,19 +271,36 @@ bool DesktopInput::Handle(const SDL_Event& e) {
             }
             return true;
         }
-        case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(e.cdevice.which);
+            return true;
         case SDL_CONTROLLERAXISMOTION: {
             float v = AxisValue(e.caxis.value);
             PadAxis axis;
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: axis = PadAxis::StickX; break;
-                case SDL_CONTROLLER_AXIS_LEFTY: axis = PadAxis::StickY, v = -v; break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: axis = PadAxis::RightStickX; break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: axis = PadAxis::RightStickY, v = -v; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: axis = PadAxis::TriggerLeft; break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: axis = PadAxis::TriggerRight; break;
-                default: return true;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    axis = PadAxis::StickX;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    axis = PadAxis::StickY, v = -v;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    axis = PadAxis::RightStickX;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    axis = PadAxis::RightStickY, v = -v;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    axis = PadAxis::TriggerLeft;
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    axis = PadAxis::TriggerRight;
+                    break;
+                default:
+                    return true;
             }
             events.PadAxisMoved(e.caxis.which, axis, v);
             return true;
@@ -241,23 +317,49 @@ bool DesktopInput::Handle(const SDL_Event& e) {
                 events.PadAxisMoved(id, PadAxis::DPadY, on(0) - on(1));
             };
             switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_A: events.PadButton(id, Pad::A, down); break;
-                case SDL_CONTROLLER_BUTTON_B: events.PadButton(id, Pad::B, down); break;
-                case SDL_CONTROLLER_BUTTON_X: events.PadButton(id, Pad::X, down); break;
-                case SDL_CONTROLLER_BUTTON_Y: events.PadButton(id, Pad::Y, down); break;
-                case SDL_CONTROLLER_BUTTON_START: events.PadButton(id, Pad::Start, down); break;
-                case SDL_CONTROLLER_BUTTON_BACK: events.PadButton(id, Pad::Back, down); break;
-                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: events.PadButton(id, Pad::LeftShoulder, down); break;
-                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: events.PadButton(id, Pad::RightShoulder, down); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad(0); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN: dpad(1); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad(2); break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad(3); break;
-                default: break;
+                case SDL_CONTROLLER_BUTTON_A:
+                    events.PadButton(id, Pad::A, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    events.PadButton(id, Pad::B, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_X:
+                    events.PadButton(id, Pad::X, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_Y:
+                    events.PadButton(id, Pad::Y, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    events.PadButton(id, Pad::Start, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_BACK:
+                    events.PadButton(id, Pad::Back, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+                    events.PadButton(id, Pad::LeftShoulder, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                    events.PadButton(id, Pad::RightShoulder, down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    dpad(0);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    dpad(1);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    dpad(2);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    dpad(3);
+                    break;
+                default:
+                    break;
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

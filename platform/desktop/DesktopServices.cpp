@@ -55,7 +55,8 @@ ServiceResult DesktopServices::OpenURL(std::string_view url) {
 int DesktopServices::ProcessorCount() const { return SDL_GetCPUCount(); }
 
 void DesktopServices::RunAsync(std::function<void()> action) {
-    async.Run(std::move(action), [this](const char* message) { Log(std::string("** async action failed: ") + message); });
+    async.Run(std::move(action),
+              [this](const char* message) { Log(std::string("** async action failed: ") + message); });
 }
 
 }  // namespace Platform

@@ -1,6 +1,14 @@
 #include "platform/desktop/SdlPlatform.h"
 
+#include <algorithm>
 #include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -29,6 +37,29 @@ std::filesystem::path UserFolder() {
     return folder;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+std::vector<std::string> LoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// Keeps the libraries that the OpenGL ES context brought in mapped after SDL lets go of them, so
+// that the leak checker can still name their frames at exit.
+void PinGraphicsLibraries(const std::vector<std::string>& before) {
+    for (const std::string& name : LoadedLibraries()) {
+        if (std::find(before.begin(), before.end(), name) == before.end()) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    }
+}
+#endif
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const DesktopOptions& o) : options(o) {
@@ -38,6 +69,9 @@ SdlPlatform::SdlPlatform(const DesktopOptions& o) : options(o) {
         throw std::runtime_error("no content folder: " + content.string() + " is not a folder");
     }
 
+#if defined(__SANITIZE_ADDRESS__)
+    const std::vector<std::string> librariesBefore = LoadedLibraries();
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (o.Hidden) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -81,6 +115,9 @@ SdlPlatform::SdlPlatform(const DesktopOptions& o) : options(o) {
     }
     SDL_GL_MakeCurrent(window, context);
     SDL_GL_SetSwapInterval(1);
+#if defined(__SANITIZE_ADDRESS__)
+    PinGraphicsLibraries(librariesBefore);
+#endif
 
     try {
         screen = std::make_unique<DesktopScreen>(window);
@@ -144,7 +181,9 @@ void SdlPlatform::PumpEvents(IApp& app) {
                     input->FocusLost();
                     app.OnFocus(false);
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: app.OnFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    app.OnFocus(true);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (!minimised) {
                         minimised = true;
@@ -159,7 +198,8 @@ void SdlPlatform::PumpEvents(IApp& app) {
                         app.OnPause(false);
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -226,9 +266,10 @@ std::unique_ptr<DesktopPlatform> CreateDesktopPlatform(const DesktopOptions& opt
 }  // namespace Platform
 
 #if defined(__SANITIZE_ADDRESS__)
-// The leak checker sees what the graphics driver and SDL keep for the life of the process, and
-// after SDL unloads the driver it cannot name its frames; these are not the program's leaks.
+// What the graphics driver and SDL keep for the life of the process is not the program's to free.
+// The driver's libraries stay mapped (see PinGraphicsLibraries), so the leak checker can name them.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libGLdispatch\nleak:libSDL2\nleak:libEGL\nleak:libgallium\nleak:_dri.so\nleak:libLLVM\n";
+    return "leak:libGLdispatch\nleak:libSDL2\nleak:libEGL\nleak:libgallium\nleak:_dri.so\nleak:libLLVM\n"
+           "leak:libglapi\nleak:libGLESv2\nleak:libdrm\nleak:libexpat\n";
 }
 #endif

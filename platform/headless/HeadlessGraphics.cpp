@@ -12,7 +12,6 @@ void HeadlessGraphics::Resize(int w, int h) {
     height = std::max(h, 1);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     drawing.assign(pixels * 4, 0);
-    shown.assign(pixels * 4, 0);
     depth.assign(pixels, 1);
 }
 
@@ -74,18 +73,18 @@ int HeadlessGraphics::DrawCamera(const CameraRecord& camera, int targetWidth, in
 }
 
 void HeadlessGraphics::Present() {
+    // The picture is kept between frames, so a camera that does not clear draws over the last one.
+    // Only frames that draw on the screen present, so it is always the one last shown.
     if (recording != nullptr) recording->Presented = true;
-    // The back buffer is kept, so a camera that does not clear draws over the last frame.
-    shown = drawing;
 }
 
 std::vector<std::uint8_t> HeadlessGraphics::ReadScreen(int& w, int& h) {
     w = width;
     h = height;
-    std::vector<std::uint8_t> out(shown.size());
+    std::vector<std::uint8_t> out(drawing.size());
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height; ++y) {
-        std::copy_n(shown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)), row,
+        std::copy_n(drawing.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)), row,
                     out.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     }
     return out;

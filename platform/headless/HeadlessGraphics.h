@@ -71,7 +71,7 @@ private:
     int width, height;
     std::size_t framesKept;
     std::uint64_t frameIndex = 0;
-    std::vector<std::uint8_t> drawing, shown;
+    std::vector<std::uint8_t> drawing;
     std::vector<float> depth;
     std::unordered_map<TargetId, std::vector<float>> targetDepths;
     SoftwareRenderer renderer;

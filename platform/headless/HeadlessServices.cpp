@@ -37,7 +37,8 @@ int HeadlessServices::ProcessorCount() const {
 }
 
 void HeadlessServices::RunAsync(std::function<void()> action) {
-    async.Run(std::move(action), [this](const char* message) { Log(std::string("** async action failed: ") + message); });
+    async.Run(std::move(action),
+              [this](const char* message) { Log(std::string("** async action failed: ") + message); });
 }
 
 ServiceResult HeadlessServices::SendIntent(std::string_view action, std::string_view text) {

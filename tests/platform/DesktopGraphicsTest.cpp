@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "tests/platform/DesktopFixture.h"
 
@@ -106,7 +108,7 @@ TEST_F(DesktopGraphicsTest, KeepsThePictureWithoutClearAndRendersIntoTargets) {
     platform->Step(app, 1);
     auto pixels = g.ReadTexture(g.RenderTargetTexture(target));
     ASSERT_EQ(pixels.size(), 64u);
-    EXPECT_EQ(pixels[1], 200);                // bottom-left texel
+    EXPECT_EQ(pixels[1], 200);                  // bottom-left texel
     EXPECT_EQ(pixels[(3 * 4 + 3) * 4 + 1], 0);  // top-right texel
 }
 
@@ -149,6 +151,24 @@ TEST_F(DesktopGraphicsTest, LitMaterialWritesDepthAndBigMeshesUse32BitIndices) {
     EXPECT_EQ(grid.R, grid.B);
     Rgba8 front = PixelAt(screen, w, h, 50, 4);
     EXPECT_EQ(front.R, front.G);  // white, not the red behind
+}
+
+TEST_F(DesktopGraphicsTest, TheLoopHoldsSixtyFramesASecondBySleeping) {
+    platform->Screen().SetVSync(0);
+    int frames = 0;
+    FrameApp app;
+    app.Frame = [&] {
+        if (++frames == 30) platform->Quit();
+    };
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    EXPECT_EQ(platform->Run(app), 0);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    EXPECT_EQ(frames, 30);
+    EXPECT_GT(wall, 29 / 60.0 - 0.02);
+    EXPECT_LT(wall, 3.0);
+    EXPECT_LT(cpu, wall * 0.6) << "the loop spins instead of sleeping";
 }
 
 void ExpectOneLine(const DesktopOptions& options, const std::string& what) {

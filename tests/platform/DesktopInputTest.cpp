@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <cstdio>
+
+#include "platform/desktop/DesktopInput.h"
 #include "tests/platform/DesktopFixture.h"
 
 namespace Platform {
@@ -131,6 +134,27 @@ TEST_F(DesktopInputTest, KeysDropRepeatAndFocusLossReleasesThem) {
     EXPECT_EQ(app.Focus, std::vector<bool>{false});
 }
 
+TEST_F(DesktopInputTest, TextEntryCollectsTypedTextUntilEnterOrEscape) {
+    IInput& input = platform->Input();
+    input.BeginTextEntry("ab");
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.text.windowID = WindowId();
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "c\xC3\xA9");  // "cé"
+    Push(typed);
+    KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
+    KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    platform->Step(app, 1);
+    EXPECT_EQ(input.TextEntry(), TextEntryState::Done);
+    EXPECT_EQ(input.TextEntryText(), "abc");  // the backspace took the whole two-byte letter
+    input.EndTextEntry();
+    EXPECT_EQ(input.TextEntry(), TextEntryState::Idle);
+    input.BeginTextEntry("");
+    KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    platform->Step(app, 1);
+    EXPECT_EQ(input.TextEntry(), TextEntryState::Cancelled);
+}
+
 TEST_F(DesktopInputTest, VirtualPadPlugsInReportsNamedPartsAndUnplugs) {
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
@@ -168,6 +192,30 @@ TEST_F(DesktopInputTest, VirtualPadPlugsInReportsNamedPartsAndUnplugs) {
     platform->Step(app, 1);
     EXPECT_TRUE(platform->Input().PadNames().empty());
     EXPECT_TRUE(seen.back().Pads.empty());
+}
+
+}  // namespace
+}  // namespace Platform
+
+namespace Platform {
+namespace {
+
+TEST(DesktopKeys, PhysicalKeysMapOntoTheEngineNames) {
+    const std::pair<SDL_Scancode, Key> table[] = {{SDL_SCANCODE_A, Key::A},
+                                                  {SDL_SCANCODE_Z, Key::Z},
+                                                  {SDL_SCANCODE_1, Key::Digit1},
+                                                  {SDL_SCANCODE_9, Key::Digit9},
+                                                  {SDL_SCANCODE_0, Key::Digit0},
+                                                  {SDL_SCANCODE_F1, Key::F1},
+                                                  {SDL_SCANCODE_F12, Key::F12},
+                                                  {SDL_SCANCODE_KP_1, Key::Keypad1},
+                                                  {SDL_SCANCODE_KP_9, Key::Keypad9},
+                                                  {SDL_SCANCODE_KP_0, Key::Keypad0},
+                                                  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+                                                  {SDL_SCANCODE_HOME, Key::Home},
+                                                  {SDL_SCANCODE_GRAVE, Key::Grave},
+                                                  {SDL_SCANCODE_F13, Key::Unknown}};
+    for (auto [code, key] : table) EXPECT_EQ(DesktopInput::KeyFromScancode(code), key) << SDL_GetScancodeName(code);
 }
 
 }  // namespace

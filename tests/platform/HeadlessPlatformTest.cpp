@@ -1,8 +1,8 @@
-#include "platform/headless/HeadlessPlatform.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace Platform {
 namespace {
@@ -284,9 +284,9 @@ TEST(HeadlessPlatform, QuitEndsTheLoopAfterTheFrameUnlessCancelled) {
 TEST(HeadlessPlatform, SoundsAreRecordedAndTimedWithTheStep) {
     HeadlessPlatform platform({.StepSeconds = 0.25f});
     // Half a second of 8-bit mono at 8 kHz.
-    std::vector<std::uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                     1,   0,   1,   0,   0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1,  0,   8,   0,
-                                     'd', 'a', 't', 'a', 0xA0, 0x0F, 0, 0};
+    std::vector<std::uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A',  'V',  'E',  'f', 'm',  't',
+                                     ' ', 16,  0,   0,   0, 1, 0,   1,   0,   0x40, 0x1F, 0,    0,   0x40, 0x1F,
+                                     0,   0,   1,   0,   8, 0, 'd', 'a', 't', 'a',  0xA0, 0x0F, 0,   0};
     wav.resize(wav.size() + 4000, 128);
     IAudio& audio = platform.Audio();
     ClipId clip = audio.LoadClip(wav);

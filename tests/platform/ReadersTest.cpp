@@ -23,8 +23,8 @@ void ExpectFormatErrorNaming(Call call, const std::string& name) {
 
 TEST(Png, RoundTripsInBothRowOrders) {
     // 3 x 2, rows top-down: red green blue / black white half-transparent grey.
-    const std::vector<std::uint8_t> topDown = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                                               0, 0, 0, 255, 255, 255, 255, 255, 90, 90, 90, 128};
+    const std::vector<std::uint8_t> topDown = {255, 0, 0, 255, 0,   255, 0,   255, 0,  0,  255, 255,
+                                               0,   0, 0, 255, 255, 255, 255, 255, 90, 90, 90,  128};
     auto png = EncodePng(3, 2, topDown, RowOrder::TopDown);
     RgbaImage same = DecodePng(png, "a.png", RowOrder::TopDown);
     EXPECT_EQ(same.Width, 3);
@@ -64,10 +64,10 @@ TEST(Wav, DecodesPcmAndRejectsWhatItCannotRead) {
     EXPECT_EQ(stereo.Frames(), 2u);
 
     auto eight = MakeWav({}, 1, 8000);
-    eight[34] = 8;                             // bits per sample
-    eight[32] = 1;                             // block align
+    eight[34] = 8;  // bits per sample
+    eight[32] = 1;  // block align
     for (std::uint8_t v : {0, 128, 255}) eight.push_back(v);
-    eight[40] = 3;                             // data size
+    eight[40] = 3;  // data size
     eight[4] = static_cast<std::uint8_t>(eight.size() - 8);
     PcmClip bytes = DecodeWav(eight, "e.wav");
     EXPECT_EQ(bytes.Samples, (std::vector<std::int16_t>{-32768, 0, 32512}));
@@ -81,14 +81,14 @@ TEST(Wav, DecodesPcmAndRejectsWhatItCannotRead) {
         std::size_t At;
         std::uint8_t Value;
     };
-    for (Damage d : {Damage{20, 3},      // float format
-                     Damage{22, 0},      // no channels
-                     Damage{22, 6},      // six channels
-                     Damage{34, 24},     // 24-bit samples
-                     Damage{32, 7},      // block size that does not fit
-                     Damage{24, 0},      // sample rate 0 (with the next bytes already 0)
-                     Damage{43, 0xFF},   // data size far past the end
-                     Damage{0, 'X'},     // not RIFF
+    for (Damage d : {Damage{20, 3},       // float format
+                     Damage{22, 0},       // no channels
+                     Damage{22, 6},       // six channels
+                     Damage{34, 24},      // 24-bit samples
+                     Damage{32, 7},       // block size that does not fit
+                     Damage{24, 0},       // sample rate 0 (with the next bytes already 0)
+                     Damage{43, 0xFF},    // data size far past the end
+                     Damage{0, 'X'},      // not RIFF
                      Damage{12, 'x'}}) {  // format chunk renamed, so data comes first
         auto bad = good;
         bad[d.At] = d.Value;

@@ -1,7 +1,6 @@
 // Text and pixel particles drawn through the real sprite batch and read back from the screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -21,7 +20,8 @@ protected:
     void SetUp() override {
         ContentFixture::SetUp();
         host->StartGame(game);
-        JexGame::PixelScale = 1;
+        // The 2D game's draw sets this each frame from its scene.
+        host->CameraTransform = JexMath::Matrix::Identity;
     }
     /// Ends the frame and returns the screen, rows from the top.
     std::vector<std::uint8_t> Present() {
@@ -53,20 +53,6 @@ TEST_F(TextAndParticlesDrawTest, ScannedGlyphsLandWhereTheyAreMeasured) {
     font.DrawString("!!\n!", *host->GraphicsContext2D, 20, 30, 0.5f, JexColor::White, 4);
     host->EndDrawImages();
     std::vector<std::uint8_t> pixels = Present();
-    for (const auto& d : platform->LastFrame().Submissions) {
-        std::printf("sub tex %u layer %d verts %zu\n", d.Texture, d.Layer, d.Data->Positions.size());
-        for (auto& p : d.Data->Positions) std::printf("  %f %f %f\n", p.X, p.Y, p.Z);
-        for (auto& c : d.Data->UVs) std::printf("  uv %f %f\n", c.X * 65, c.Y * 37);
-    }
-    {
-        auto t = platform->Graphics().ReadTexture(platform->LastFrame().Submissions[0].Texture);
-        auto desc = platform->Graphics().DescribeTexture(platform->LastFrame().Submissions[0].Texture);
-        std::size_t i = (6 + 65 * (37 - 1 - 1)) * 4;
-        std::printf("tex %dx%d filt %d pix %d %d %d %d\n", desc.Width, desc.Height, (int)desc.Filtering, t[i], t[i+1], t[i+2], t[i+3]);
-        auto& st = platform->LastFrame().Cameras[0].State;
-        std::printf("cam ortho %f pos %f %f %f near %f far %f\n", st.OrthoSize, st.Position.X, st.Position.Y, st.Position.Z, st.Near, st.Far);
-    }
-    for (const auto& c : platform->LastFrame().Cameras) std::printf("cam %s draws %zu\n", c.Name.c_str(), c.Draws.size());
 
     // Ink column 1 of each 3-wide cell, scaled 4: x 24..27; the next glyph 4 x 4 = 16 further.
     const JexColor ink = At(pixels, 25, 31);

@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "adventure/objects/InteractableEntity.h"
+
+namespace Questrel {
+
+class TextBubble;
+
+/// An interactable entity that says lines of text for a while, shown in a bubble above its head
+/// while the player can see it. While it talks its room counts as having just heard speech, which
+/// holds back the chatter of the other actors.
+class Speaker : public InteractableEntity {
+public:
+    Speaker();
+    explicit Speaker(const std::string& imageName);
+
+    /// A line is being shown.
+    bool Speaking = false;
+    std::shared_ptr<Questrel::TextBubble> TextBubble;
+
+    virtual void Freeze() {}
+    virtual void Unfreeze() {}
+
+    /// For the larger of 3 seconds and the text's length / 12.
+    void SayText(const std::string& text);
+    void SayText(const std::string& text, float seconds);
+    void SayText(const std::string& text, float seconds, std::function<void()> endAction);
+    /// Replaces a line being shown at once; the replaced line's end action is dropped.
+    virtual void SayText(const std::string& text, float seconds, bool freezeSpeaker, std::function<void()> endAction);
+    /// Ends the line at once without its end action or the state's hook; a frozen speaker thaws.
+    void ClearText();
+    /// Whether the line is drawn: in the in-game state, for the player always, otherwise when the
+    /// speaker is in the current zone and inside the camera's view.
+    virtual bool CanSpeak();
+
+    /// The default duration of a line.
+    static float DefaultSeconds(const std::string& text);
+    /// The text of the line shown now (or shown last).
+    std::string Text() const;
+    float TextSeconds() const { return textSeconds; }
+    float TextSecondsSoFar() const { return textSecondsSoFar; }
+
+    void Update(float secondsElapsed) override;
+    void Draw() override;
+    void AddedToGame() override;
+
+private:
+    float textSeconds = 0;
+    float textSecondsSoFar = 0;
+    std::function<void()> endAction;
+    bool frozeSpeaker = false;
+};
+
+}  // namespace Questrel

@@ -1,0 +1,41 @@
+#include "adventure/arcade/ArcadeGameWaveHandler.h"
+
+#include "engine/core/Errors.h"
+
+namespace Questrel {
+
+void ArcadeGameWaveHandler::Initialize() {
+    CurrentWave.reset();
+    routine = nullptr;
+    CurrentWaveNumber = 0;
+}
+
+std::shared_ptr<ArcadeGameWave> ArcadeGameWaveHandler::GetNextWave() {
+    throw Jexora::NotSupported("ArcadeGameWaveHandler::GetNextWave must be supplied by the game's handler");
+}
+
+void ArcadeGameWaveHandler::StopWave() {
+    if (CurrentWave) CurrentWave->Stop();
+}
+
+void ArcadeGameWaveHandler::StartWave() {
+    std::shared_ptr<ArcadeGameWave> wave = GetNextWave();
+    if (!wave) throw Jexora::InvalidOperation("ArcadeGameWaveHandler::GetNextWave gave no wave");
+    CurrentWave = wave;
+    wave->WaveNumber = CurrentWaveNumber;
+    routine = wave->Run();
+    wave->Start();
+    ++CurrentWaveNumber;
+}
+
+bool ArcadeGameWaveHandler::Update(float secondsElapsed) {
+    if (!routine) return true;
+    std::shared_ptr<ArcadeGameWave> wave = CurrentWave;
+    if (wave) wave->Update(secondsElapsed);
+    ArcadeGameWave::Routine step = routine;
+    if (step && step()) return true;
+    routine = nullptr;
+    return false;
+}
+
+}  // namespace Questrel

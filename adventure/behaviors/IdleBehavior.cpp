@@ -1,0 +1,61 @@
+#include "adventure/behaviors/IdleBehavior.h"
+
+#include "engine/core/JexGame.h"
+#include "engine/core/JexRandom.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
+
+namespace Questrel {
+
+IdleAction::TimePoint IdleBehavior::Now() {
+    Clock clock = WallClock;
+    if (clock) return clock();
+    return Platform::Current().Services().Now();
+}
+
+IdleBehavior::IdleBehavior() { CanBeInterrupted = false; }
+
+IdleAction& IdleBehavior::AddIdleAction(float weight, std::function<void()> action) {
+    IdleActions.push_back(std::make_shared<IdleAction>(weight, std::move(action)));
+    return *IdleActions.back();
+}
+
+IdleAction& IdleBehavior::AddIdleAction(float weight, std::function<void()> action, float secondsBetween) {
+    IdleActions.push_back(std::make_shared<IdleAction>(weight, std::move(action), secondsBetween));
+    return *IdleActions.back();
+}
+
+void IdleBehavior::Update(float seconds) {
+    // An action may replace this behaviour or its list: stay alive and walk a copy.
+    std::shared_ptr<ActorBehavior> self = shared_from_this();
+    ActorBehavior::Update(seconds);
+    if (IdleActions.empty()) return;
+    const IdleAction::TimePoint now = Now();
+    if (lastIdleAction) {
+        lastIdleAction->LastOccurred = now;
+        lastIdleAction.reset();
+    }
+    const std::vector<std::shared_ptr<IdleAction>> actions = IdleActions;
+    auto eligible = [now](const IdleAction& action) {
+        if (!action.LastOccurred) return true;
+        const std::chrono::duration<double> gap = now - *action.LastOccurred;
+        return gap.count() > static_cast<double>(action.SecondsBetween);
+    };
+    float total = 0;
+    for (const auto& action : actions)
+        if (eligible(*action)) total += action->IdleChanceWeight;
+    const float r = Jexora::JexGame::Random ? Jexora::JexGame::Random->Next() : 0.0f;
+    float remaining = total * r;
+    for (const auto& action : actions) {
+        if (!eligible(*action)) continue;
+        remaining -= action->IdleChanceWeight;
+        if (remaining <= 0) {
+            lastIdleAction = action;
+            std::function<void()> callback = action->Action;
+            if (callback) callback();
+            return;
+        }
+    }
+}
+
+}  // namespace Questrel

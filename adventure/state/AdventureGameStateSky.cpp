@@ -1,0 +1,36 @@
+// The time of day and the sky colour of the in-game state.
+#include "adventure/hud/SkyBackdrop.h"
+#include "adventure/hud/TimeOfDayColor.h"
+#include "adventure/state/AdventureGameState.h"
+#include "engine/core/JexGame.h"
+
+namespace Questrel {
+
+void AdventureGameState::UpdateTimeOfDay(float secondsElapsed) {
+    TimeOfDay += TimeOfDaySpeed * secondsElapsed;
+    if (TimeOfDay > 24) TimeOfDay = 0;
+    if (TimeOfDayColor)
+        *TimeOfDayColor = TimeOfDayColor::GetTimeOfDayColor(TimeOfDay);
+    else
+        TimeOfDayColor = std::make_shared<Questrel::TimeOfDayColor>(TimeOfDayColor::GetTimeOfDayColor(TimeOfDay));
+    if (skyBackdrop) skyBackdrop->UpdateImage();
+}
+
+Jexora::JexColor AdventureGameState::GetSkyColor(float y) const {
+    const Questrel::TimeOfDayColor color =
+        TimeOfDayColor ? *TimeOfDayColor : TimeOfDayColor::GetTimeOfDayColor(TimeOfDay);
+    float p = 0;
+    if (skyBackdrop && Jexora::JexGame::Instance) {
+        const float screenHeight = static_cast<float>(Jexora::JexGame::Instance->ScreenHeight());
+        if (screenHeight > 0) p = (y - (SkyBackdrop::GroundHeight() - screenHeight)) / screenHeight;
+    }
+    return color.GetGradientColor(p);
+}
+
+Jexora::JexColor AdventureGameState::GetSkyColorPercent(float percent) const {
+    const Questrel::TimeOfDayColor color =
+        TimeOfDayColor ? *TimeOfDayColor : TimeOfDayColor::GetTimeOfDayColor(TimeOfDay);
+    return color.GetGradientColor(skyBackdrop ? percent : 0);
+}
+
+}  // namespace Questrel

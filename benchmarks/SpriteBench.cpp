@@ -1,0 +1,330 @@
+// 10,000 moving 8 x 8 sprites of one sheet at 100 depths on a 1280 x 720 screen, each frame
+// finished with glFinish: once through the engine's sprite batch on the desktop back end, once
+// through SDL's own OpenGL ES renderer with the same depth sort. Prints the ratio of the two
+// frame times, our draw calls per frame and the heap allocations (operator new) of a steady frame.
+//
+//   SDL_VIDEODRIVER=offscreen build/release/brollovia-bench
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/JexGame2D.h"
+#include "engine/graphics/JexImage.h"
+#include "engine/graphics/SpriteBatch.h"
+#include "engine/host/EngineHost.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+// Every operator new of the process is counted while `counting` is set.
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int ScreenW = 1280, ScreenH = 720;
+constexpr int SpriteCount = 10000, Depths = 100, Cell = 8, SheetCells = 8;  // an 8 x 8 grid of cells
+
+/// The sprites' shared motion: the same for both renderers, so only drawing differs.
+struct Sprites {
+    std::vector<float> X, Y, DX, DY, Depth;
+    std::vector<int> CellX, CellY;
+    Sprites() {
+        std::uint32_t seed = 12345;
+        auto next = [&] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / 16777216.0f;
+        };
+        for (int i = 0; i < SpriteCount; ++i) {
+            X.push_back(next() * (ScreenW - Cell));
+            Y.push_back(next() * (ScreenH - Cell));
+            DX.push_back(next() * 4 - 2);
+            DY.push_back(next() * 4 - 2);
+            Depth.push_back(static_cast<float>(i % Depths) / Depths);
+            const int cell = static_cast<int>(next() * SheetCells * SheetCells) % (SheetCells * SheetCells);
+            CellX.push_back((cell % SheetCells) * Cell);
+            CellY.push_back((cell / SheetCells) * Cell);
+        }
+    }
+    void Move() {
+        for (int i = 0; i < SpriteCount; ++i) {
+            X[i] += DX[i];
+            Y[i] += DY[i];
+            if (X[i] < 0 || X[i] > ScreenW - Cell) DX[i] = -DX[i];
+            if (Y[i] < 0 || Y[i] > ScreenH - Cell) DY[i] = -DY[i];
+        }
+    }
+};
+
+/// A 64 x 64 sheet of 64 differently coloured cells with a dark frame, rows from the top.
+std::vector<std::uint8_t> SheetPixels() {
+    const int side = Cell * SheetCells;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side * 4));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int cell = (y / Cell) * SheetCells + x / Cell;
+            const bool frame = x % Cell == 0 || y % Cell == 0 || x % Cell == Cell - 1 || y % Cell == Cell - 1;
+            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * side + x) * 4)];
+            p[0] = frame ? 30 : static_cast<std::uint8_t>(80 + cell * 2);
+            p[1] = frame ? 30 : static_cast<std::uint8_t>(255 - cell * 3);
+            p[2] = frame ? 30 : static_cast<std::uint8_t>(cell * 4);
+            p[3] = 255;
+        }
+    return rgba;
+}
+
+struct Result {
+    double SecondsPerFrame = 0;
+    bool Ran = false;
+};
+Result ours, sdl;
+
+double Elapsed(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+/// The engine's side: a 2D game on the desktop back end, drawn straight through the sprite batch.
+class EngineSide {
+public:
+    EngineSide() {
+        Platform::DesktopOptions options;
+        options.Width = ScreenW;
+        options.Height = ScreenH;
+        options.Hidden = true;
+        options.ContentRoot = std::filesystem::temp_directory_path() / "brollovia-bench-content";
+        std::filesystem::create_directories(options.ContentRoot);
+        platform = Platform::CreateDesktopPlatform(options);
+        window = SDL_GL_GetCurrentWindow();
+        context = SDL_GL_GetCurrentContext();
+        Platform::SetCurrent(platform.get());
+        platform->Screen().SetVSync(0);
+        host = std::make_unique<Host>();
+        app.Side = this;
+        platform->Step(app, 1);  // starts the game: cameras, sprite batch, white image
+
+        const int side = Cell * SheetCells;
+        std::vector<std::uint8_t> topDown = SheetPixels();
+        auto colors = std::make_shared<Jexora::JexImage::EngineColorData>();
+        for (int y = side - 1; y >= 0; --y)
+            for (int x = 0; x < side; ++x) {
+                const std::uint8_t* p = &topDown[static_cast<std::size_t>((y * side + x) * 4)];
+                colors->push_back({p[0], p[1], p[2], p[3]});
+            }
+        sheet = Jexora::JexImage::FromColorData(colors, side, side);
+    }
+    ~EngineSide() {
+        sheet.reset();
+        host.reset();
+        Platform::SetCurrent(nullptr);
+    }
+
+    void MakeCurrent() { SDL_GL_MakeCurrent(window, context); }
+    /// One frame: move, draw every sprite into one sorted pass, submit, present, wait for the GPU.
+    void Frame() {
+        drawing = true;
+        platform->Step(app, 1);
+        drawing = false;
+        platform->FinishGpu();
+    }
+    int DrawCalls() const { return platform->Graphics().LastFrameDrawCalls(); }
+    std::size_t MeshesLastFrame() const { return Jexora::SpriteBatch::UsedMeshes().size(); }
+    Platform::DesktopPlatform& Desktop() { return *platform; }
+
+private:
+    struct Game : Jexora::JexGame2D {
+        Game() : JexGame2D(ScreenW, ScreenH) {}
+    };
+    struct Host : Jexora::EngineHost {
+        void Initialize() override { StartGame(std::make_shared<Game>()); }
+    };
+    struct App : Platform::IApp {
+        EngineSide* Side = nullptr;
+        void OnStart() override { Side->host->OnStart(); }
+        void OnFrame(float) override {
+            if (Side->drawing) Side->Draw();
+        }
+    };
+
+    void Draw() {
+        sprites.Move();
+        Jexora::SpriteBatch::Reset();
+        host->CameraTransform = JexMath::Matrix::Identity;
+        host->DrawLayer = 8;
+        Jexora::SpriteBatch& batch = *host->SpriteBatch();
+        host->BeginDrawImages(true);
+        const Jexora::JexColor white(255, 255, 255, 255);
+        for (int i = 0; i < SpriteCount; ++i) {
+            batch.DrawImage(*sheet, sprites.X[i], sprites.Y[i], sprites.Depth[i],
+                            JexMath::Rectangle(sprites.CellX[i], sprites.CellY[i], Cell, Cell), white, 1.0f,
+                            JexMath::SpriteEffects::None);
+        }
+        host->EndDrawImages();
+        Jexora::SpriteBatch::DrawAll();
+    }
+
+    std::unique_ptr<Platform::DesktopPlatform> platform;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<Host> host;
+    App app;
+    std::shared_ptr<Jexora::JexImage> sheet;
+    Sprites sprites;
+    bool drawing = false;
+};
+
+/// SDL's side: its own renderer over OpenGL ES, with the same motion and the same depth sort.
+class SdlSide {
+public:
+    SdlSide() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        // Naming a driver turns batching off unless asked for; SDL's fastest form is compared.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        window = SDL_CreateWindow("bench", 0, 0, ScreenW, ScreenH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window == nullptr) throw std::runtime_error(SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer == nullptr) throw std::runtime_error(SDL_GetError());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        driver = info.name;
+        const int side = Cell * SheetCells;
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
+        std::vector<std::uint8_t> pixels = SheetPixels();
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), side * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        order.resize(SpriteCount);
+    }
+    ~SdlSide() {
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+    }
+
+    void Frame() {
+        sprites.Move();
+        std::iota(order.begin(), order.end(), 0);
+        // Farthest first; at equal depth the order of the calls stays.
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sprites.Depth[a] > sprites.Depth[b]; });
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int i : order) {
+            const SDL_Rect src{sprites.CellX[i], sprites.CellY[i], Cell, Cell};
+            const SDL_FRect dst{sprites.X[i], sprites.Y[i], Cell, Cell};
+            SDL_RenderCopyF(renderer, texture, &src, &dst);
+        }
+        SDL_RenderPresent(renderer);
+        glFinish();
+    }
+    const char* Driver() const { return driver; }
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    const char* driver = "";
+    Sprites sprites;
+    std::vector<int> order;
+};
+
+EngineSide* engine = nullptr;
+SdlSide* sdlSide = nullptr;
+
+void BM_SpriteBatch(benchmark::State& state) {
+    engine->MakeCurrent();
+    for (int i = 0; i < 5; ++i) engine->Frame();  // pools and buffers reach their steady size
+    long frames = 0;
+    allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        counting = true;
+        engine->Frame();
+        counting = false;
+        ++frames;
+    }
+    ours = {Elapsed(start) / static_cast<double>(frames), true};
+    state.counters["draw_calls"] = engine->DrawCalls();
+    state.counters["meshes"] = static_cast<double>(engine->MeshesLastFrame());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.SetItemsProcessed(frames * SpriteCount);
+}
+
+void BM_SdlRenderer(benchmark::State& state) {
+    for (int i = 0; i < 5; ++i) sdlSide->Frame();
+    long frames = 0;
+    allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        counting = true;
+        sdlSide->Frame();
+        counting = false;
+        ++frames;
+    }
+    sdl = {Elapsed(start) / static_cast<double>(frames), true};
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.SetItemsProcessed(frames * SpriteCount);
+    state.SetLabel(sdlSide->Driver());
+}
+
+BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_SpriteBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    try {
+        auto engineSide = std::make_unique<EngineSide>();
+        auto sdlRenderer = std::make_unique<SdlSide>();
+        engine = engineSide.get();
+        sdlSide = sdlRenderer.get();
+        std::printf("GPU: %s / %s\n", engineSide->Desktop().Graphics().DeviceVendor().c_str(),
+                    engineSide->Desktop().Graphics().DeviceVersion().c_str());
+        benchmark::RunSpecifiedBenchmarks();
+        if (ours.Ran && sdl.Ran) {
+            std::printf("sprite batch %.3f ms, SDL renderer %.3f ms a frame: ratio %.3f (target at most 0.9)\n",
+                        ours.SecondsPerFrame * 1e3, sdl.SecondsPerFrame * 1e3,
+                        ours.SecondsPerFrame / sdl.SecondsPerFrame);
+        }
+        sdlSide = nullptr;
+        engine = nullptr;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

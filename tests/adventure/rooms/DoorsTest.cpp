@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "adventure/rooms/Window.h"
+#include "engine/core/JexPixelScene.h"
+#include "tests/adventure/FixtureWorld.h"
+
+namespace QuestrelTest {
+namespace {
+
+constexpr float P = FixtureWorld::P;
+
+class DoorsTest : public ::testing::Test {
+protected:
+    AdventureHarness harness;
+    FixtureWorld world;
+
+    void SetUp() override {
+        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
+        harness.Step();
+    }
+    FixtureState& State() { return harness.State(); }
+    float Bottom(const RoomObject& object) { return object.Y + object.Height; }
+};
+
+TEST_F(DoorsTest, PairedDoorsStandOnTheBackLineAndLandActorsOnTheMiddleLine) {
+    EXPECT_EQ(world.HouseDoor->OtherDoor, world.YardDoor);
+    EXPECT_EQ(world.YardDoor->OtherDoor, world.HouseDoor);
+    EXPECT_EQ(world.HouseDoor->X, 80 * P);
+    EXPECT_EQ(Bottom(*world.HouseDoor), world.Hall->FloorBack());
+    EXPECT_TRUE(world.HouseDoor->InstantTransport);
+    EXPECT_FALSE(world.StairsUp->InstantTransport);
+    EXPECT_EQ(world.StairsUp->ActionString(), "Take Stairs");
+    EXPECT_EQ(world.StairsUp->DoorSound, "Stairs");
+    EXPECT_FALSE(world.HouseDoor->CanPlaceWallObjectBehind());
+
+    // A door set 2 art pixels low still lands actors on the middle line.
+    auto low = World::Make<Door>();
+    auto other = World::Make<Door>();
+    State().AddDoor(*world.Kitchen, low, 10 * P, 2 * P, *world.Attic, other, 60 * P, 0, "Creak", "");
+    EXPECT_EQ(Bottom(*low), world.Kitchen->FloorBack() + 2 * P);
+    EXPECT_EQ(low->DoorSound, "Creak");
+    EXPECT_EQ(other->DoorSound, "OpenDoor");
+    world.Player->SetRoom(world.Attic);
+    ASSERT_TRUE(other->Interact(*world.Player));
+    EXPECT_EQ(world.Player->Room(), world.Kitchen);
+    EXPECT_EQ(Bottom(*world.Player), world.Kitchen->FloorMid());
+    EXPECT_EQ(world.Player->X, low->X);
+}
+
+TEST_F(DoorsTest, ThePlayerChangesZoneThroughADoorAndTheCameraJumps) {
+    FixtureState& state = State();
+    ASSERT_TRUE(world.HouseDoor->Interact(*world.Player));
+    EXPECT_EQ(world.Player->Room(), world.Garden);
+    EXPECT_EQ(Bottom(*world.Player), world.Garden->FloorMid());
+    EXPECT_TRUE(state.MoveCameraInstantly);
+    EXPECT_EQ(state.CurrentRoom(), world.Hall);  // deferred to the next update
+    harness.Step();
+    EXPECT_EQ(state.CurrentRoom(), world.Garden);
+    EXPECT_FALSE(state.MoveCameraInstantly);
+    // A jump, not an easing step: the view stops 10 art pixels left of the garden.
+    EXPECT_EQ(state.Scene->CameraX(), world.Garden->StartX - 10 * P);
+    EXPECT_EQ(state.Scene->CameraY(),
+              world.Garden->FloorMid() - (static_cast<float>(harness.Game().ScreenHeight()) - 3 * P));
+}
+
+TEST_F(DoorsTest, OpenActionAndOccupiersRefuse) {
+    int asked = 0;
+    world.HouseDoor->OpenAction = [&asked](RoomObject&) {
+        ++asked;
+        return false;
+    };
+    EXPECT_FALSE(world.HouseDoor->Interact(*world.Player));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(world.Player->Room(), world.Hall);
+    world.HouseDoor->OpenAction = nullptr;
+    auto stranger = World::Make<BehavingActor>("Actor");
+    world.HouseDoor->Occupier = stranger.get();
+    EXPECT_FALSE(world.HouseDoor->Interact(*world.Player));
+    EXPECT_EQ(world.Player->Text(), "It's being used.");
+    EXPECT_TRUE(world.HouseDoor->Interact(*stranger));
+    EXPECT_EQ(stranger->Room(), world.Garden);
+}
+
+TEST_F(DoorsTest, AClosedWindowOpensBothAndTheNextUseClimbsThrough) {
+    auto inside = World::Make<Window>();
+    auto outside = World::Make<Window>();
+    EXPECT_EQ(inside->ActionString(), "");
+    EXPECT_FALSE(inside->Interact(*world.Player));
+    State().AddDoor(*world.Hall, inside, 100 * P, 0, *world.Garden, outside, 90 * P, 0);
+    EXPECT_EQ(inside->ActionString(), "Open Window");
+    EXPECT_FALSE(inside->Interact(*world.Player));
+    EXPECT_TRUE(inside->Open);
+    EXPECT_TRUE(outside->Open);
+    EXPECT_EQ(world.Player->Room(), world.Hall);
+    EXPECT_EQ(outside->ActionString(), "Climb Through Window");
+    EXPECT_TRUE(inside->Interact(*world.Player));
+    EXPECT_EQ(world.Player->Room(), world.Garden);
+}
+
+TEST_F(DoorsTest, FlipsideAndGateOffsets) {
+    auto front = World::Make<Door>();
+    auto back = World::Make<Door>();
+    State().AddDoorToFlipside(*world.Kitchen, front, 20 * P, 0, *world.Garden, back, "Thud");
+    EXPECT_EQ(back->X - world.Garden->StartX, 92 * P);
+    EXPECT_EQ(front->DoorSound, "Thud");
+    EXPECT_EQ(back->DoorSound, "Thud");
+
+    auto outsideGate = World::Make<Door>();
+    auto insideGate = World::Make<Door>();
+    State().AddGate(*world.Garden, outsideGate, 5 * P, 0, *world.Attic, insideGate);
+    EXPECT_EQ(world.Attic->StartMoveX(), world.Attic->StartX + 2 * P);
+    EXPECT_FLOAT_EQ(insideGate->Depth(), 0.1f);
+    world.Player->SetRoom(world.Garden);
+    ASSERT_TRUE(outsideGate->Interact(*world.Player));
+    EXPECT_EQ(world.Player->X, world.Attic->StartX + 2 * P);
+    EXPECT_EQ(Bottom(*world.Player), world.Attic->FloorFront() - P);
+}
+
+TEST_F(DoorsTest, SideDoorsLockByTheSideAndPushTheCloserOutOfTheDoorway) {
+    SideDoor& door = *world.KitchenDoor;
+    AdventurePlayer& player = *world.Player;
+    door.OpenableFromLeft = false;
+    player.X = door.X - player.Width;
+    EXPECT_EQ(door.ActionString(), "Open Door");
+    EXPECT_FALSE(door.Interact(player));
+    EXPECT_EQ(player.Text(), "It is locked.");
+    EXPECT_FALSE(door.Open);
+
+    player.SetRoom(world.Kitchen);
+    player.X = door.X + door.Width;
+    EXPECT_TRUE(door.Interact(player));
+    EXPECT_TRUE(door.Open);
+    EXPECT_TRUE(door.OpenableFromLeft);
+    EXPECT_EQ(door.ActionString(), "Close Door");
+    EXPECT_EQ(door.BoundingBox().Width, static_cast<int>(door.Width));
+
+    // Closing from the right room while standing in the doorway.
+    player.X = door.X;
+    EXPECT_TRUE(door.Interact(player));
+    EXPECT_FALSE(door.Open);
+    EXPECT_EQ(player.X, static_cast<float>(door.BoundingBox().Right()));
+    EXPECT_EQ(door.BoundingBox().Width, static_cast<int>(door.Width * 0.25f));
+
+    // Closing from the left room.
+    door.OpenDoor();
+    player.SetRoom(world.Hall);
+    player.X = door.X + door.Width * 0.5f;
+    EXPECT_TRUE(door.Interact(player));
+    EXPECT_EQ(player.X + player.Width, static_cast<float>(door.BoundingBox().Right()) - 3 * P);
+}
+
+TEST_F(DoorsTest, AutoCloseWaitsForTheDoorwayToClear) {
+    SideDoor& door = *world.KitchenDoor;
+    auto actor = World::Make<BehavingActor>("Actor");
+    actor->SetRoom(world.Hall);
+    actor->X = door.X;
+    actor->Y = door.Y + door.Height - actor->Height;
+    State().Scene->AddObject(actor);
+    harness.Step();
+    door.OpenDoor();
+    door.AutoClose(0.75f);
+    door.Update(0.8f);
+    EXPECT_TRUE(door.Open);
+    actor->X = door.X + 40 * P;
+    actor->DX = 0;
+    door.Update(0.4f);
+    EXPECT_TRUE(door.Open);
+    door.Update(0.2f);
+    EXPECT_FALSE(door.Open);
+}
+
+}  // namespace
+}  // namespace QuestrelTest
