@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "engine/core/JexGame2D.h"
+#include "engine/core/JexObject.h"
+#include "engine/graphics/JexDrawable.h"
 #include "engine/graphics/JexImage.h"
 #include "engine/graphics/SpriteBatch.h"
 #include "engine/host/EngineHost.h"
+#include "platform/Image.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 // Every operator new of the process is counted while `counting` is set.
@@ -154,14 +157,26 @@ public:
     void MakeCurrent() { SDL_GL_MakeCurrent(window, context); }
     /// One frame: move, draw every sprite into one sorted pass, submit, present, wait for the GPU.
     void Frame() {
-        drawing = true;
+        mode = Mode::Batch;
         platform->Step(app, 1);
-        drawing = false;
+        mode = Mode::Idle;
+        platform->FinishGpu();
+    }
+    /// One whole engine frame of the 2D game, whose scene holds one drawable per sprite.
+    void SceneFrame() {
+        if (!sceneFilled) FillScene();
+        mode = Mode::Scene;
+        platform->Step(app, 1);
+        mode = Mode::Idle;
         platform->FinishGpu();
     }
     int DrawCalls() const { return platform->Graphics().LastFrameDrawCalls(); }
     std::size_t MeshesLastFrame() const { return Jexora::SpriteBatch::UsedMeshes().size(); }
     Platform::DesktopPlatform& Desktop() { return *platform; }
+    std::vector<std::uint8_t> ReadScreen() {
+        int w = 0, h = 0;
+        return platform->Graphics().ReadScreen(w, h);
+    }
 
 private:
     struct Game : Jexora::JexGame2D {
@@ -173,10 +188,46 @@ private:
     struct App : Platform::IApp {
         EngineSide* Side = nullptr;
         void OnStart() override { Side->host->OnStart(); }
-        void OnFrame(float) override {
-            if (Side->drawing) Side->Draw();
+        void OnFrame(float seconds) override {
+            if (Side->mode == Mode::Batch) Side->Draw();
+            if (Side->mode == Mode::Scene) Side->host->OnFrame(seconds);
         }
     };
+    /// Moves the sprites and their drawables in the scene's update.
+    struct Mover : Jexora::JexObject {
+        EngineSide* Side = nullptr;
+        void Update(float) override {
+            Side->sprites.Move();
+            for (int i = 0; i < SpriteCount; ++i) {
+                Side->drawables[static_cast<std::size_t>(i)]->X = Side->sprites.X[i];
+                Side->drawables[static_cast<std::size_t>(i)]->Y = Side->sprites.Y[i];
+            }
+        }
+    };
+    enum class Mode { Idle, Batch, Scene };
+
+    void FillScene() {
+        sceneFilled = true;
+        Jexora::JexGame& game = *host->JexGame();
+        std::vector<std::shared_ptr<Jexora::JexImage>> cells;
+        for (int cell = 0; cell < SheetCells * SheetCells; ++cell) {
+            auto image = std::make_shared<Jexora::JexImage>(sheet);
+            image->Width = image->Height = Cell;
+            image->XOffset = (cell % SheetCells) * Cell;
+            image->YOffset = (cell / SheetCells) * Cell;
+            cells.push_back(image);
+        }
+        for (int i = 0; i < SpriteCount; ++i) {
+            const int cell = sprites.CellY[i] / Cell * SheetCells + sprites.CellX[i] / Cell;
+            auto drawable = std::make_shared<Jexora::JexDrawable>(cells[static_cast<std::size_t>(cell)]);
+            drawable->SetDepth(sprites.Depth[i]);
+            drawables.push_back(drawable);
+            game.AddObject(drawable);
+        }
+        auto mover = std::make_shared<Mover>();
+        mover->Side = this;
+        game.AddObject(mover);
+    }
 
     void Draw() {
         sprites.Move();
@@ -202,7 +253,9 @@ private:
     App app;
     std::shared_ptr<Jexora::JexImage> sheet;
     Sprites sprites;
-    bool drawing = false;
+    Mode mode = Mode::Idle;
+    bool sceneFilled = false;
+    std::vector<std::shared_ptr<Jexora::JexDrawable>> drawables;
 };
 
 /// SDL's side: its own renderer over OpenGL ES, with the same motion and the same depth sort.
@@ -236,8 +289,10 @@ public:
     void Frame() {
         sprites.Move();
         std::iota(order.begin(), order.end(), 0);
-        // Farthest first; at equal depth the order of the calls stays.
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sprites.Depth[a] > sprites.Depth[b]; });
+        // Farthest first; at equal depth the order of the calls stays (as a stable sort, without its buffer).
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return sprites.Depth[a] != sprites.Depth[b] ? sprites.Depth[a] > sprites.Depth[b] : a < b;
+        });
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (int i : order) {
@@ -249,6 +304,12 @@ public:
         glFinish();
     }
     const char* Driver() const { return driver; }
+    /// The last frame, rows from the top.
+    std::vector<std::uint8_t> ReadScreen() {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(ScreenW * ScreenH * 4));
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), ScreenW * 4);
+        return pixels;
+    }
 
 private:
     SDL_Window* window = nullptr;
@@ -261,6 +322,36 @@ private:
 
 EngineSide* engine = nullptr;
 SdlSide* sdlSide = nullptr;
+
+/// With BROLLOVIA_DRAW_DUMP set, keeps a picture as a PNG there, to look at.
+void DumpPicture(const char* name, const std::vector<std::uint8_t>& pixels) {
+    const char* folder = std::getenv("BROLLOVIA_DRAW_DUMP");
+    if (folder == nullptr) return;
+    const auto png = Platform::EncodePng(ScreenW, ScreenH, pixels, Platform::RowOrder::TopDown);
+    if (std::FILE* out = std::fopen((std::filesystem::path(folder) / name).c_str(), "wb")) {
+        std::fwrite(png.data(), 1, png.size(), out);
+        std::fclose(out);
+    }
+}
+
+/// Draws the same first frames on both sides and counts the pixels that differ, so the comparison
+/// is known to be between two renderings of one picture.
+void ComparePictures() {
+    for (int i = 0; i < 3; ++i) {
+        engine->MakeCurrent();
+        engine->Frame();
+        sdlSide->Frame();
+    }
+    engine->MakeCurrent();
+    const std::vector<std::uint8_t> a = engine->ReadScreen();
+    const std::vector<std::uint8_t> b = sdlSide->ReadScreen();
+    long differ = 0;
+    for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differ;
+    std::printf("after 3 frames the two pictures differ in %ld of %d pixels\n", differ, ScreenW * ScreenH);
+    DumpPicture("bench-sprite-batch.png", a);
+    DumpPicture("bench-sdl-renderer.png", b);
+}
 
 void BM_SpriteBatch(benchmark::State& state) {
     engine->MakeCurrent();
@@ -277,6 +368,7 @@ void BM_SpriteBatch(benchmark::State& state) {
     ours = {Elapsed(start) / static_cast<double>(frames), true};
     state.counters["draw_calls"] = engine->DrawCalls();
     state.counters["meshes"] = static_cast<double>(engine->MeshesLastFrame());
+
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
     state.SetItemsProcessed(frames * SpriteCount);
 }
@@ -298,8 +390,26 @@ void BM_SdlRenderer(benchmark::State& state) {
     state.SetLabel(sdlSide->Driver());
 }
 
+/// Not compared with SDL: the whole engine frame (update, scene pass, screen-fixed pass, interface).
+void BM_SceneOfDrawables(benchmark::State& state) {
+    engine->MakeCurrent();
+    for (int i = 0; i < 5; ++i) engine->SceneFrame();
+    long frames = 0;
+    allocations = 0;
+    for (auto _ : state) {
+        counting = true;
+        engine->SceneFrame();
+        counting = false;
+        ++frames;
+    }
+    state.counters["draw_calls"] = engine->DrawCalls();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.SetItemsProcessed(frames * SpriteCount);
+}
+
 BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_SpriteBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_SceneOfDrawables)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace
 
@@ -313,6 +423,7 @@ int main(int argc, char** argv) {
         sdlSide = sdlRenderer.get();
         std::printf("GPU: %s / %s\n", engineSide->Desktop().Graphics().DeviceVendor().c_str(),
                     engineSide->Desktop().Graphics().DeviceVersion().c_str());
+        ComparePictures();
         benchmark::RunSpecifiedBenchmarks();
         if (ours.Ran && sdl.Ran) {
             std::printf("sprite batch %.3f ms, SDL renderer %.3f ms a frame: ratio %.3f (target at most 0.9)\n",

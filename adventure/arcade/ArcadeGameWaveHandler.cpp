@@ -32,10 +32,12 @@ bool ArcadeGameWaveHandler::Update(float secondsElapsed) {
     if (!routine) return true;
     std::shared_ptr<ArcadeGameWave> wave = CurrentWave;
     if (wave) wave->Update(secondsElapsed);
-    ArcadeGameWave::Routine step = routine;
-    if (step && step()) return true;
+    // Moved out while it runs, so that a step which starts a new wave cannot destroy it mid-call.
+    ArcadeGameWave::Routine step = std::move(routine);
     routine = nullptr;
-    return false;
+    bool more = step && step();
+    if (more && !routine) routine = std::move(step);
+    return more;
 }
 
 }  // namespace Questrel

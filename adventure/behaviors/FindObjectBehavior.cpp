@@ -175,7 +175,7 @@ bool FindObjectBehavior::AtDoor(Door& door) {
 }
 
 void FindObjectBehavior::Update(float seconds) {
-    std::shared_ptr<ActorBehavior> self = shared_from_this();
+    std::shared_ptr<ActorBehavior> self = weak_from_this().lock();
     ActorBehavior::Update(seconds);
     if (!TargetObject) return;
     BehavingActor& actor = RequireActor();

@@ -47,7 +47,7 @@ void FollowAndTalkBehavior::StopBehavior(bool resumePrevious) {
 }
 
 void FollowAndTalkBehavior::Update(float seconds) {
-    std::shared_ptr<ActorBehavior> self = shared_from_this();
+    std::shared_ptr<ActorBehavior> self = weak_from_this().lock();
     TimedBehavior::Update(seconds);
     BehavingActor& actor = RequireActor();
     if (!ForceFollow && TimeLeft() <= 0) {

@@ -27,7 +27,7 @@ IdleAction& IdleBehavior::AddIdleAction(float weight, std::function<void()> acti
 
 void IdleBehavior::Update(float seconds) {
     // An action may replace this behaviour or its list: stay alive and walk a copy.
-    std::shared_ptr<ActorBehavior> self = shared_from_this();
+    std::shared_ptr<ActorBehavior> self = weak_from_this().lock();
     ActorBehavior::Update(seconds);
     if (IdleActions.empty()) return;
     const IdleAction::TimePoint now = Now();

@@ -68,7 +68,7 @@ void SimpleInteractBehavior::StopBehavior(bool resumePrevious) {
 }
 
 void SimpleInteractBehavior::Update(float seconds) {
-    std::shared_ptr<ActorBehavior> self = shared_from_this();
+    std::shared_ptr<ActorBehavior> self = weak_from_this().lock();
     ActorBehavior::Update(seconds);
     std::shared_ptr<Jexora::RandomBucket<std::string>> bucket = SayTextBucket;
     if (!bucket || !Actor) return;

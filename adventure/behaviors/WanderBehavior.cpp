@@ -36,7 +36,7 @@ void WanderBehavior::StartWander() {
 }
 
 void WanderBehavior::Update(float seconds) {
-    std::shared_ptr<ActorBehavior> self = shared_from_this();
+    std::shared_ptr<ActorBehavior> self = weak_from_this().lock();
     TimedBehavior::Update(seconds);
     BehavingActor& actor = RequireActor();
     if (DoTimer && TimeLeft() <= 0) {

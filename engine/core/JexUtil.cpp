@@ -123,13 +123,45 @@ JexUtil::PropertyTable& JexUtil::Properties() {
     return table;
 }
 
-const JexUtil::Accessor& JexUtil::Find(const std::type_info& type, const std::string& propertyName) {
-    auto byType = Properties().find(std::type_index(type));
+void JexUtil::Register(std::type_index type, const std::string& name, Accessor accessor, std::any declaration) {
+    std::vector<Property>& list = Properties()[type];
+    for (Property& property : list) {
+        if (property.name == name) {
+            property.accessor = std::move(accessor);
+            property.declaration = std::move(declaration);
+            return;
+        }
+    }
+    list.push_back(Property{name, std::move(accessor), std::move(declaration)});
+}
+
+const JexUtil::Property& JexUtil::FindProperty(std::type_index type, const std::string& propertyName) {
+    auto byType = Properties().find(type);
     if (byType != Properties().end()) {
-        auto byName = byType->second.find(propertyName);
-        if (byName != byType->second.end()) return byName->second;
+        for (const Property& property : byType->second)
+            if (property.name == propertyName) return property;
     }
     throw LookupError(std::string("no property ") + propertyName + " on type " + type.name());
+}
+
+std::any JexUtil::GetProperty(const PropertyTarget& target, const std::string& propertyName) {
+    return FindProperty(target.Type, propertyName).accessor.get(target.Object);
+}
+
+void JexUtil::SetProperty(const PropertyTarget& target, const std::string& propertyName, const std::any& value) {
+    FindProperty(target.Type, propertyName).accessor.set(target.Object, value);
+}
+
+std::vector<std::string> JexUtil::PropertyNames(std::type_index type) {
+    std::vector<std::string> names;
+    auto byType = Properties().find(type);
+    if (byType != Properties().end())
+        for (const Property& property : byType->second) names.push_back(property.name);
+    return names;
+}
+
+const std::any& JexUtil::PropertyDeclaration(std::type_index type, const std::string& propertyName) {
+    return FindProperty(type, propertyName).declaration;
 }
 
 }  // namespace Jexora

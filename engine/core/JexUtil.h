@@ -4,9 +4,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/math/Quaternion.h"
@@ -75,18 +77,43 @@ public:
     /// The value, or its first maxChars UTF-16 units (whole characters) followed by "...".
     static std::string TruncateString(std::string_view value, int maxChars);
 
-    // Properties by name, from a table registered per type.
+    // Properties by name, from a table registered per type in registration order. A property is
+    // a field or a getter and setter pair; its optional declaration is any value a reader of the
+    // table wants to attach (a record layout's field description, for one).
     template <typename Object, typename Value>
-    static void RegisterProperty(const std::string& name, Value Object::*field) {
+    static void RegisterProperty(const std::string& name, Value Object::*field, std::any declaration = {}) {
         Accessor accessor;
         accessor.get = [field](const void* obj) { return std::any(static_cast<const Object*>(obj)->*field); };
         accessor.set = [field, name](void* obj, const std::any& value) {
-            const Value* typed = std::any_cast<Value>(&value);
-            if (typed == nullptr) throw InvalidOperation("property " + name + " does not take a value of this type");
-            static_cast<Object*>(obj)->*field = *typed;
+            static_cast<Object*>(obj)->*field = Cast<Value>(value, name);
         };
-        Properties()[std::type_index(typeid(Object))][name] = std::move(accessor);
+        Register(typeid(Object), name, std::move(accessor), std::move(declaration));
     }
+    template <typename Object, typename Result, typename Argument>
+    static void RegisterProperty(const std::string& name, Result (Object::*getter)() const,
+                                 void (Object::*setter)(Argument), std::any declaration = {}) {
+        using Value = std::remove_cvref_t<Result>;
+        Accessor accessor;
+        accessor.get = [getter](const void* obj) {
+            return std::any(Value((static_cast<const Object*>(obj)->*getter)()));
+        };
+        accessor.set = [setter, name](void* obj, const std::any& value) {
+            (static_cast<Object*>(obj)->*setter)(Cast<Value>(value, name));
+        };
+        Register(typeid(Object), name, std::move(accessor), std::move(declaration));
+    }
+
+    /// An object seen as the type whose table holds its properties: the type the caller names,
+    /// where the by-object calls below use the most derived type.
+    struct PropertyTarget {
+        void* Object = nullptr;
+        std::type_index Type = typeid(void);
+
+        template <typename T>
+        static PropertyTarget Of(T& obj) {
+            return {const_cast<void*>(static_cast<const void*>(&obj)), typeid(T)};
+        }
+    };
 
     /// The named property of the object's own (most derived) type as T; T's default for a missing
     /// value. Throws LookupError for an unknown property, InvalidOperation for another type.
@@ -104,15 +131,40 @@ public:
         Find(typeid(obj), propertyName).set(const_cast<void*>(MostDerived(obj)), std::any(value));
     }
 
+    /// The value as registered; LookupError for an unknown property.
+    static std::any GetProperty(const PropertyTarget& target, const std::string& propertyName);
+    /// InvalidOperation when the value is not of the property's type.
+    static void SetProperty(const PropertyTarget& target, const std::string& propertyName, const std::any& value);
+    /// The type's registered property names in registration order; none for an unknown type.
+    static std::vector<std::string> PropertyNames(std::type_index type);
+    /// The declaration registered with the property, empty when none was given.
+    static const std::any& PropertyDeclaration(std::type_index type, const std::string& propertyName);
+
 private:
     struct Accessor {
         std::function<std::any(const void*)> get;
         std::function<void(void*, const std::any&)> set;
     };
-    using PropertyTable = std::unordered_map<std::type_index, std::unordered_map<std::string, Accessor>>;
+    struct Property {
+        std::string name;
+        Accessor accessor;
+        std::any declaration;
+    };
+    using PropertyTable = std::unordered_map<std::type_index, std::vector<Property>>;
 
     static PropertyTable& Properties();
-    static const Accessor& Find(const std::type_info& type, const std::string& propertyName);
+    static void Register(std::type_index type, const std::string& name, Accessor accessor, std::any declaration);
+    static const Property& FindProperty(std::type_index type, const std::string& propertyName);
+    static const Accessor& Find(const std::type_info& type, const std::string& propertyName) {
+        return FindProperty(std::type_index(type), propertyName).accessor;
+    }
+
+    template <typename Value>
+    static const Value& Cast(const std::any& value, const std::string& name) {
+        const Value* typed = std::any_cast<Value>(&value);
+        if (typed == nullptr) throw InvalidOperation("property " + name + " does not take a value of this type");
+        return *typed;
+    }
 
     template <typename Object>
     static const void* MostDerived(const Object& obj) {

@@ -337,7 +337,7 @@ void EngineHost::SetScissor(Platform::CameraId camera) {
             target.Clear = transparent ? Platform::CameraClear::None : Platform::CameraClear::Color;
         }
         target.Viewport = {0, 0, 1, 1};
-        target.Projection.reset();
+        target.Projection = camera == mainCamera ? MainCameraProjection : std::nullopt;
         return;
     }
     if (screenClearCamera == 0) {
@@ -376,7 +376,8 @@ void EngineHost::SetScissor(Platform::CameraId camera) {
     clipped.Viewport = {0, 0, 1, 1};
     clipped.Projection.reset();
     const float aspect = static_cast<float>(ScreenWidth()) / static_cast<float>(ScreenHeight());
-    const Platform::Matrix4 p = DefaultProjection(clipped, aspect);
+    const Platform::Matrix4 p =
+        camera == mainCamera && MainCameraProjection ? *MainCameraProjection : DefaultProjection(clipped, aspect);
     clipped.Viewport = {x, y, w, h};
     Platform::Matrix4 t1 = Platform::IdentityMatrix4;
     t1[0] = 1 / w;

@@ -142,6 +142,9 @@ public:
     bool RequireSignedInUser = false;
     /// The transform the sprite batch gives to the meshes of the current pass.
     JexMath::Matrix CameraTransform;
+    /// The projection a 3D game gives the main camera in place of the one derived from its
+    /// settings; clipping builds on it. None for a 2D game.
+    std::optional<Platform::Matrix4> MainCameraProjection;
 
     // On-screen keyboard: one request at a time; a new one replaces the old.
     void GetKeyboardInput(std::string_view title, std::string_view description, std::string_view defaultText,

@@ -89,17 +89,10 @@ private:
 inline std::vector<FixtureImage> DefaultImages() {
     const int p = 7;
     return {
-        {"PopupOutlineNinePatch", 8, 8},
-        {"ButtonPressed", 8, 8},
-        {"ButtonUnpressed", 8, 8},
-        {"Backdrop", 128, 48},
-        {"TallBackdrop", 128, 60},
-        {"Door", 16 * p, 24 * p},
-        {"Stairs", 16 * p, 30 * p},
-        {"SideDoor", 8 * p, 40 * p},
-        {"SideDoorOpen", 8 * p, 40 * p},
-        {"Crate", 12 * p, 10 * p},
-        {"Actor", 8 * p, 20 * p},
+        {"PopupOutlineNinePatch", 8, 8}, {"ButtonPressed", 8, 8},     {"ButtonUnpressed", 8, 8},
+        {"Backdrop", 128, 48},           {"TallBackdrop", 128, 60},   {"Door", 16 * p, 24 * p},
+        {"Stairs", 16 * p, 30 * p},      {"SideDoor", 8 * p, 40 * p}, {"SideDoorOpen", 8 * p, 40 * p},
+        {"Crate", 12 * p, 10 * p},       {"Actor", 8 * p, 20 * p},
     };
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "tools/content/ContentBuilder.h"
@@ -285,4 +287,94 @@ TEST(ContentSound, TunesLastTheirBeatsAndFoldTheirTails) {
     EXPECT_EQ(samples.size(), static_cast<size_t>(2 * BrolloContent::Synth::SampleRate));
     // The last chord rings on past the end, so the start of the loop already sounds.
     EXPECT_NE(samples[100], 0);
+}
+
+namespace {
+
+/// Power of one frequency in a Hann-windowed stretch of samples.
+double PowerAt(const std::vector<int16_t>& samples, double frequency, double from, double seconds) {
+    const double rate = BrolloContent::Synth::SampleRate, w = 2 * M_PI * frequency / rate;
+    const size_t first = static_cast<size_t>(from * rate), count = static_cast<size_t>(seconds * rate);
+    double s1 = 0, s2 = 0;
+    for (size_t n = 0; n < count; ++n) {
+        double x = samples.at(first + n) * (0.5 - 0.5 * std::cos(2 * M_PI * n / (count - 1)));
+        double s = x + 2 * std::cos(w) * s1 - s2;
+        s2 = s1, s1 = s;
+    }
+    return s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
+}
+
+double Db(double ratio) { return 10 * std::log10(ratio); }
+
+}  // namespace
+
+TEST(ContentSound, PianoStrikesStretchedStringsThatDieAwayWithoutAClick) {
+    auto recipes = BrolloContent::SoundReader::ReadSounds(
+        BrolloContent::SourceFile::FromText("sound Key\nvoice piano f=110 d=2 g=0.5 r=0.3\n", "x.sound"));
+    auto key = BrolloContent::Synth::Render(recipes.at(0));
+    ASSERT_EQ(key.size(), static_cast<size_t>(2 * BrolloContent::Synth::SampleRate));
+
+    // A stiff string's sixth partial lies above six times the fundamental.
+    const double stretched = 660 * std::sqrt(1 + 0.0004 * 36);
+    EXPECT_GT(Db(PowerAt(key, stretched, 0.1, 1) / PowerAt(key, 660, 0.1, 1)), 10);
+
+    // The upper partials fade sooner than the fundamental.
+    double early = Db(PowerAt(key, stretched, 0.02, 0.5) / PowerAt(key, 110, 0.02, 0.5));
+    double late = Db(PowerAt(key, stretched, 1.2, 0.7) / PowerAt(key, 110, 1.2, 0.7));
+    EXPECT_LT(late, early - 3);
+
+    // Two stages: a quick fall after the strike, then a long, slow tail.
+    double firstFall = Db(PowerAt(key, 110, 0.05, 0.25) / PowerAt(key, 110, 0.55, 0.25));
+    double laterFall = Db(PowerAt(key, 110, 1.05, 0.25) / PowerAt(key, 110, 1.55, 0.25));
+    EXPECT_GT(firstFall, 2 * laterFall);
+    EXPECT_GT(laterFall, 0.5);
+
+    // The hammer's thump: noise far above the string's ten partials, gone within a few milliseconds.
+    auto hiss = [&](double from) {
+        return PowerAt(key, 4000, from, 0.01) + PowerAt(key, 5000, from, 0.01) + PowerAt(key, 6000, from, 0.01);
+    };
+    EXPECT_GT(Db(hiss(0) / hiss(0.3)), 30);
+
+    // It starts from silence and is let go softly.
+    EXPECT_EQ(key.front(), 0);
+    EXPECT_LE(std::abs(key.back()), 2);
+    int step = 0;
+    for (size_t n = key.size() - 2000; n < key.size(); ++n) step = std::max(step, std::abs(key[n] - key[n - 1]));
+    EXPECT_LT(step, 400);
+}
+
+TEST(ContentBuild, UnlabelledSheetsNumberEveryPictureOnceAndGoWhenNotAskedFor) {
+    Sources sources({{"palette.txt", SmallPalette},
+                     {"people/a.sprite", "sheet S\nsprite Kid\ncell\n  W\nsprite Aunt\ncell\n  r\n"},
+                     {"things/b.sprite", "sheet T\nsprite Cup\ncell\n  K\n"}});
+    auto files = ContentBuilder::Build(sources.Root(), true, true);
+    ASSERT_NE(Find(files, "ContactSheets/unlabelled/people.png"), nullptr);
+    ASSERT_NE(Find(files, "ContactSheets/unlabelled/things.png"), nullptr);
+    const auto* key = Find(files, "ContactSheets/unlabelled-key.txt");
+    ASSERT_NE(key, nullptr);
+    std::map<int, std::string> names;
+    std::istringstream lines(std::string(key->Bytes.begin(), key->Bytes.end()));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        int number = 0;
+        std::string sheet, name;
+        words >> number >> sheet >> name;
+        EXPECT_TRUE(names.emplace(number, sheet + "/" + name).second) << line;
+    }
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names.begin()->first, 1);
+    EXPECT_EQ(names.rbegin()->first, 3);
+    std::set<std::string> expected = {"people/Kid", "people/Aunt", "things/Cup"}, found;
+    for (const auto& [number, name] : names) found.insert(name);
+    EXPECT_EQ(found, expected);
+
+    // A later build without them removes them, so no stale key lies about.
+    fs::path out = sources.Root() / "out";
+    ContentBuilder::Write(files, out);
+    EXPECT_TRUE(fs::exists(out / "ContactSheets/unlabelled/people.png"));
+    ContentBuilder::Write(ContentBuilder::Build(sources.Root(), true, false), out);
+    EXPECT_FALSE(fs::exists(out / "ContactSheets/unlabelled/people.png"));
+    EXPECT_FALSE(fs::exists(out / "ContactSheets/unlabelled-key.txt"));
+    EXPECT_TRUE(fs::exists(out / "ContactSheets/people.png"));
 }

@@ -49,6 +49,19 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
     out->insert(out->end(), data, data + length);
 }
 void NoFlush(png_structp) {}
+
+/// libpng reports failure by a long jump, so no C++ object may live in this frame.
+bool WriteRows(png_structp png, png_infop info, std::vector<uint8_t>* bytes, int width, int height, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, bytes, AppendBytes, NoFlush);
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
 }  // namespace
 
 std::vector<uint8_t> Bitmap::EncodePng() const {
@@ -69,18 +82,9 @@ std::vector<uint8_t> Bitmap::EncodePng() const {
         raw[i * 4 + 3] = Pixels[i].A;
     }
     for (int y = 0; y < Height; ++y) rows[y] = raw.data() + static_cast<size_t>(y) * Width * 4;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("libpng failed to encode");
-    }
-    png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
-    png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, Width, Height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
+    bool written = WriteRows(png, info, &bytes, Width, Height, rows.data());
     png_destroy_write_struct(&png, &info);
+    if (!written) throw std::runtime_error("libpng failed to encode");
     return bytes;
 }
 

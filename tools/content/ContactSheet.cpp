@@ -53,14 +53,31 @@ int ContactSheet::DrawText(Bitmap& target, const Artwork& font, const std::strin
 }
 
 Bitmap ContactSheet::Render(const std::vector<const Artwork*>& arts, const Artwork* labelFont) {
+    std::vector<std::vector<std::string>> labels;
+    for (const Artwork* art : arts) labels.push_back({Describe(*art), DescribeSequences(*art)});
+    return RenderLabelled(arts, labels, labelFont);
+}
+
+Bitmap ContactSheet::RenderNumbered(const std::vector<const Artwork*>& arts, const Artwork* labelFont,
+                                    int firstNumber) {
+    std::vector<std::vector<std::string>> labels;
+    for (size_t i = 0; i < arts.size(); ++i) labels.push_back({std::to_string(firstNumber + static_cast<int>(i))});
+    return RenderLabelled(arts, labels, labelFont);
+}
+
+Bitmap ContactSheet::RenderLabelled(const std::vector<const Artwork*>& arts,
+                                    const std::vector<std::vector<std::string>>& labels, const Artwork* labelFont) {
     struct Box {
         const Artwork* Art;
         int X, Y, W, H, Columns;
     };
     std::vector<Box> boxes;
-    const int labelLines = 2, labelHeight = TextHeight(labelFont) * labelLines + 4;
+    size_t labelLines = 0;
+    for (const auto& lines : labels) labelLines = std::max(labelLines, lines.size());
+    const int labelHeight = TextHeight(labelFont) * static_cast<int>(labelLines) + 4;
     int x = Margin, y = Margin, rowHeight = 0;
-    for (const Artwork* art : arts) {
+    for (size_t i = 0; i < arts.size(); ++i) {
+        const Artwork* art = arts[i];
         int cellW = art->FrameWidth * ZoomFor(*art), cellH = art->FrameHeight * ZoomFor(*art);
         int columns =
             std::max(1, std::min<int>(static_cast<int>(art->Cells.size()), (SheetWidth - 2 * Margin) / (cellW + 4)));
@@ -68,8 +85,8 @@ Bitmap ContactSheet::Render(const std::vector<const Artwork*>& arts, const Artwo
         int labelWidth = 0;
         if (labelFont && labelFont->Font) {
             Bitmap scratch(1, 1);
-            labelWidth = std::max(DrawText(scratch, *labelFont, Describe(*art), 0, 0, LabelScale),
-                                  DrawText(scratch, *labelFont, DescribeSequences(*art), 0, 0, LabelScale));
+            for (const auto& line : labels[i])
+                labelWidth = std::max(labelWidth, DrawText(scratch, *labelFont, line, 0, 0, LabelScale));
         }
         int w = std::max(columns * (cellW + 4), labelWidth), h = rows * (cellH + 4) + labelHeight;
         if (x > Margin && x + w > SheetWidth - Margin) {
@@ -82,7 +99,8 @@ Bitmap ContactSheet::Render(const std::vector<const Artwork*>& arts, const Artwo
         rowHeight = std::max(rowHeight, h);
     }
     Bitmap sheet(SheetWidth, y + rowHeight + Margin, Ground);
-    for (const auto& box : boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Box& box = boxes[i];
         const Artwork& art = *box.Art;
         int cellW = art.FrameWidth * ZoomFor(art), cellH = art.FrameHeight * ZoomFor(art);
         for (size_t c = 0; c < art.Cells.size(); ++c) {
@@ -95,8 +113,10 @@ Bitmap ContactSheet::Render(const std::vector<const Artwork*>& arts, const Artwo
         }
         if (labelFont && labelFont->Font) {
             int ly = box.Y + box.H - labelHeight + 2;
-            DrawText(sheet, *labelFont, Describe(art), box.X, ly, LabelScale);
-            DrawText(sheet, *labelFont, DescribeSequences(art), box.X, ly + TextHeight(labelFont), LabelScale);
+            for (const auto& line : labels[i]) {
+                DrawText(sheet, *labelFont, line, box.X, ly, LabelScale);
+                ly += TextHeight(labelFont);
+            }
         }
     }
     return sheet;

@@ -12,6 +12,7 @@
 #include "tools/content/FontReader.h"
 #include "tools/content/ManifestWriter.h"
 #include "tools/content/Palette.h"
+#include "tools/content/RoomLayouts.h"
 #include "tools/content/SheetPacker.h"
 #include "tools/content/SoundReader.h"
 #include "tools/content/SourceError.h"
@@ -46,7 +47,8 @@ std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t
 
 }  // namespace
 
-std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& sourceFolder, bool contactSheets) {
+std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& sourceFolder, bool contactSheets,
+                                                              bool unlabelledSheets) {
     if (!fs::is_directory(sourceFolder)) throw SourceError(sourceFolder.string(), 0, "is not a folder");
     std::vector<fs::path> sources;
     for (const auto& entry : fs::recursive_directory_iterator(sourceFolder))
@@ -100,6 +102,21 @@ std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& so
     }
     for (auto& art : backdrops.Render()) arts.push_back(std::move(art));
 
+    std::map<std::string, const SoundRecipe*> soundNames;
+    for (const auto& sound : sounds) {
+        CheckName(sound.Name, sound.File, sound.Line);
+        auto [it, fresh] = soundNames.emplace(sound.Name, &sound);
+        if (!fresh)
+            throw SourceError(sound.File, sound.Line,
+                              "the sound " + sound.Name + " is used twice (also " + it->second->File + ":" +
+                                  std::to_string(it->second->Line) + ")");
+    }
+    // The sounds are made while the pictures are packed.
+    std::vector<std::future<std::vector<uint8_t>>> rendering;
+    for (const auto& sound : sounds)
+        rendering.push_back(
+            std::async(std::launch::async, [&sound] { return Synth::EncodeWav(Synth::Render(sound)); }));
+
     // Images, sheets and sprites share one name table.
     std::map<std::string, const Artwork*> names;
     std::vector<std::string> families;
@@ -145,20 +162,10 @@ std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& so
             files.push_back({"Textures/" + sheet.Name + "Mask.bytes", ManifestWriter::MaskBytes(sheet.Picture)});
     }
     files.push_back({"Textures/ImageManifest.xml", Bytes(ManifestWriter::Write(plain, sheets))});
+    if (fs::exists(sourceFolder / RoomLayouts::SourceName))
+        files.push_back(
+            {RoomLayouts::OutputName, Bytes(RoomLayouts::Store(RoomLayouts::Parse(read(RoomLayouts::SourceName))))});
 
-    std::map<std::string, const SoundRecipe*> soundNames;
-    for (const auto& sound : sounds) {
-        CheckName(sound.Name, sound.File, sound.Line);
-        auto [it, fresh] = soundNames.emplace(sound.Name, &sound);
-        if (!fresh)
-            throw SourceError(sound.File, sound.Line,
-                              "the sound " + sound.Name + " is used twice (also " + it->second->File + ":" +
-                                  std::to_string(it->second->Line) + ")");
-    }
-    std::vector<std::future<std::vector<uint8_t>>> rendering;
-    for (const auto& sound : sounds)
-        rendering.push_back(
-            std::async(std::launch::async, [&sound] { return Synth::EncodeWav(Synth::Render(sound)); }));
     for (size_t i = 0; i < sounds.size(); ++i)
         files.push_back({"Audio/" + sounds[i].Name + ".wav", rendering[i].get()});
 
@@ -175,6 +182,30 @@ std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& so
                 if (art.Topic == topic) members.push_back(&art);
             files.push_back({"ContactSheets/" + topic + ".png", ContactSheet::Render(members, labelFont).EncodePng()});
         }
+        if (unlabelledSheets) {
+            // Mixed by a hash of the name, so neither the order of the sources nor a neighbour tells
+            // what a picture is.
+            auto mixed = [](const std::string& name) {
+                uint64_t hash = 1469598103934665603ull;
+                for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+                return hash;
+            };
+            std::string key = "# number  sheet  name\n";
+            int number = 1;
+            for (const auto& topic : topics) {
+                std::vector<const Artwork*> members;
+                for (const auto& art : arts)
+                    if (art.Topic == topic) members.push_back(&art);
+                std::sort(members.begin(), members.end(), [&](const Artwork* a, const Artwork* b) {
+                    return std::make_pair(mixed(a->Name), a->Name) < std::make_pair(mixed(b->Name), b->Name);
+                });
+                files.push_back({"ContactSheets/unlabelled/" + topic + ".png",
+                                 ContactSheet::RenderNumbered(members, labelFont, number).EncodePng()});
+                for (const Artwork* art : members)
+                    key += std::to_string(number++) + "  " + topic + "  " + art->Name + "\n";
+            }
+            files.push_back({"ContactSheets/unlabelled-key.txt", Bytes(key)});
+        }
     }
     std::sort(files.begin(), files.end(), [](const OutputFile& a, const OutputFile& b) { return a.Path < b.Path; });
     return files;
@@ -185,10 +216,12 @@ void ContentBuilder::Write(const std::vector<OutputFile>& files, const fs::path&
     for (const auto& f : files) wanted.insert(f.Path);
     for (const char* folder : OwnedFolders) {
         fs::create_directories(outputFolder / folder);
-        for (const auto& entry : fs::directory_iterator(outputFolder / folder)) {
+        std::vector<fs::path> stale;
+        for (const auto& entry : fs::recursive_directory_iterator(outputFolder / folder)) {
             std::string relative = fs::relative(entry.path(), outputFolder).generic_string();
-            if (entry.is_regular_file() && !wanted.count(relative)) fs::remove(entry.path());
+            if (entry.is_regular_file() && !wanted.count(relative)) stale.push_back(entry.path());
         }
+        for (const auto& path : stale) fs::remove(path);
     }
     for (const auto& f : files) {
         fs::path path = outputFolder / f.Path;

@@ -16,8 +16,11 @@ public:
         std::vector<uint8_t> Bytes;
     };
 
-    /// Throws SourceError for a mistake in a source. The files come sorted by path.
-    static std::vector<OutputFile> Build(const std::filesystem::path& sourceFolder, bool contactSheets = true);
+    /// Throws SourceError for a mistake in a source. The files come sorted by path. Unlabelled sheets
+    /// (ContactSheets/unlabelled/<topic>.png, numbered in a mixed order, with the numbers' names in
+    /// ContactSheets/unlabelled-key.txt) are for a naming test of the art.
+    static std::vector<OutputFile> Build(const std::filesystem::path& sourceFolder, bool contactSheets = true,
+                                         bool unlabelledSheets = false);
     /// Writes the files, leaving unchanged ones untouched, and removes stale files from the folders it owns.
     static void Write(const std::vector<OutputFile>& files, const std::filesystem::path& outputFolder);
 };

@@ -6,7 +6,7 @@
 
 namespace BrolloContent {
 
-/// One content source read into numbered lines, with the word-level helpers every reader shares.
+/// One content source read into numbered lines, with the word splitting and number reading every reader shares.
 class SourceFile {
 public:
     struct Line {

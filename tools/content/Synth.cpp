@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
 
 namespace BrolloContent {
@@ -65,29 +66,57 @@ double PolyBlep(double t, double dt) {
     return 0;
 }
 
-/// Struck strings: slightly stretched partials, the upper ones fading sooner. Each partial is a rotating
-/// phasor, so no sine is computed per sample (a piece holds thousands of notes).
-std::vector<double> PianoTone(double frequency, size_t count) {
+/// Struck strings. Every partial sounds on two strings a cent apart: one fades fast, the other slowly,
+/// which gives the piano's loud onset, its long soft tail and a gentle beat. Partials are tuned a little
+/// sharp as they rise (stiff strings), the upper ones and higher notes fade sooner, and a short thump of
+/// filtered noise is the felt hammer. Each partial is a rotating phasor, so no sine is computed per sample
+/// (a piece holds thousands of notes).
+std::vector<double> PianoTone(double frequency, size_t count, uint32_t seed) {
     std::vector<double> out(count, 0.0);
+    const double rate = Synth::SampleRate;
+    struct Partial {
+        double Frequency, Amplitude;
+    };
+    std::vector<Partial> partials;
     double norm = 0;
-    for (int k = 1; k <= 7; ++k) norm += std::pow(1.0 / k, 1.4);
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= 10; ++k) {
         double f = frequency * k * std::sqrt(1 + 0.0004 * k * k);
-        if (f > Synth::SampleRate * 0.45) break;
-        double w = Tau * f / Synth::SampleRate, cr = std::cos(w), ci = std::sin(w);
-        double fade = std::exp(-(k - 1) * 1.1 / Synth::SampleRate), amp = std::pow(1.0 / k, 1.4) / norm * 1.6;
-        double re = 1, im = 0;
-        for (size_t n = 0; n < count; ++n) {
-            out[n] += amp * im;
-            double r = re * cr - im * ci;
-            im = re * ci + im * cr;
-            re = r;
-            amp *= fade;
-            if ((n & 1023) == 1023) {
-                double m = 1 / std::sqrt(re * re + im * im);
-                re *= m, im *= m;
+        if (f > std::min(rate * 0.45, 9000.0)) break;
+        double amplitude = std::pow(1.0 / k, 1.3) * std::exp(-f / 6000);
+        partials.push_back({f, amplitude});
+        norm += amplitude;
+    }
+    for (const Partial& p : partials) {
+        struct String {
+            double Detune, Weight, DecayRate;
+        };
+        const String strings[2] = {{1.0, 0.65, 2 + p.Frequency / 300}, {1.0007, 0.35, 0.2 + p.Frequency / 1000}};
+        for (const String& string : strings) {
+            double w = Tau * p.Frequency * string.Detune / rate, cr = std::cos(w), ci = std::sin(w);
+            double fade = std::exp(-string.DecayRate / rate), amp = p.Amplitude / norm * string.Weight * 1.2;
+            double re = 1, im = 0;
+            for (size_t n = 0; n < count && amp > 1e-5; ++n) {
+                out[n] += amp * im;
+                double r = re * cr - im * ci;
+                im = re * ci + im * cr;
+                re = r;
+                amp *= fade;
+                if ((n & 1023) == 1023) {
+                    double m = 1 / std::sqrt(re * re + im * im);
+                    re *= m, im *= m;
+                }
             }
         }
+    }
+    // The hammer: a few milliseconds of noise, softened more for low notes.
+    Noise noise(seed);
+    const double cutoff = std::clamp(frequency * 10, 1500.0, 6000.0);
+    const double smoothing = 1 - std::exp(-Tau * cutoff / rate), thumpFade = std::exp(-1 / (0.004 * rate));
+    double smooth = 0, thump = 0.05;
+    for (size_t n = 0; n < count && thump > 1e-6; ++n) {
+        smooth += smoothing * (noise.Next() - smooth);
+        out[n] += thump * smooth;
+        thump *= thumpFade;
     }
     return out;
 }
@@ -107,7 +136,7 @@ void Synth::RenderVoice(const Voice& v, double start, double pitch, uint32_t see
     const double attack = std::max(v.Attack, 0.002), release = std::max(v.Release, 0.004);
     double phase = 0, modPhase = 0;
     std::vector<double> pianoOut;
-    if (v.Shape == Voice::Wave::Piano) pianoOut = PianoTone(v.Frequency * pitch, count);
+    if (v.Shape == Voice::Wave::Piano) pianoOut = PianoTone(v.Frequency * pitch, count, seed);
     for (size_t n = 0; n < count; ++n) {
         const double t = static_cast<double>(n) / SampleRate;
         const double progress = v.Duration > 0 ? t / v.Duration : 0;
@@ -172,22 +201,36 @@ void Synth::RenderVoice(const Voice& v, double start, double pitch, uint32_t see
 }
 
 std::vector<int16_t> Synth::Render(const SoundRecipe& recipe) {
-    std::vector<double> mix;
-    for (size_t i = 0; i < recipe.Voices.size(); ++i) {
-        const Voice& v = recipe.Voices[i];
-        Noise jitter(static_cast<uint32_t>(v.Seed) * 7919u + 17u);
-        double gain = 1;
-        for (int r = 0; r < v.Repeat; ++r) {
-            double start = v.Start + r * v.Every, pitch = 1;
-            if (v.Jitter > 0) {
-                start += jitter.Next() * v.Jitter * std::max(v.Every, 0.05);
-                pitch = std::pow(2.0, jitter.Next() * v.Jitter / 12 * 3);
+    // A long piece is rendered in parts side by side. The parts depend on the recipe alone and are
+    // added in order, so every machine makes the same samples.
+    const size_t voiceCount = recipe.Voices.size(), partCount = std::min<size_t>(8, voiceCount / 32 + 1);
+    auto renderPart = [&recipe, voiceCount, partCount](size_t part) {
+        std::vector<double> mix;
+        for (size_t i = voiceCount * part / partCount; i < voiceCount * (part + 1) / partCount; ++i) {
+            const Voice& v = recipe.Voices[i];
+            Noise jitter(static_cast<uint32_t>(v.Seed) * 7919u + 17u);
+            double gain = 1;
+            for (int r = 0; r < v.Repeat; ++r) {
+                double start = v.Start + r * v.Every, pitch = 1;
+                if (v.Jitter > 0) {
+                    start += jitter.Next() * v.Jitter * std::max(v.Every, 0.05);
+                    pitch = std::pow(2.0, jitter.Next() * v.Jitter / 12 * 3);
+                }
+                Voice once = v;
+                once.Gain = v.Gain * gain;
+                RenderVoice(once, std::max(0.0, start), pitch, static_cast<uint32_t>(v.Seed * 1000 + r), mix);
+                gain *= v.RepeatGain;
             }
-            Voice once = v;
-            once.Gain = v.Gain * gain;
-            RenderVoice(once, std::max(0.0, start), pitch, static_cast<uint32_t>(v.Seed * 1000 + r), mix);
-            gain *= v.RepeatGain;
         }
+        return mix;
+    };
+    std::vector<std::future<std::vector<double>>> parts;
+    for (size_t part = 1; part < partCount; ++part) parts.push_back(std::async(std::launch::async, renderPart, part));
+    std::vector<double> mix = renderPart(0);
+    for (auto& part : parts) {
+        std::vector<double> more = part.get();
+        if (mix.size() < more.size()) mix.resize(more.size(), 0.0);
+        for (size_t n = 0; n < more.size(); ++n) mix[n] += more[n];
     }
     size_t length = recipe.Length > 0 ? static_cast<size_t>(std::round(recipe.Length * SampleRate)) : mix.size();
     if (recipe.LoopWrap) {

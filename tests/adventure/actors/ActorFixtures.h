@@ -1,5 +1,5 @@
 #pragma once
-// Props for the actor tests: an interactable that counts its uses, and helpers to place things.
+// Props for the actor tests: an interactable that counts its uses, and ways to place things.
 #include <memory>
 #include <string>
 
@@ -9,6 +9,14 @@
 #include "tests/adventure/FixtureWorld.h"
 
 namespace QuestrelTest {
+
+/// A small screen draws quickly; for tests that do not look at the screen.
+inline Platform::HeadlessOptions SmallScreen() {
+    Platform::HeadlessOptions options = AdventureHarness::Options();
+    options.Width = 224;
+    options.Height = 126;
+    return options;
+}
 
 /// Answers "Interact" with its action text and counts the uses.
 class Thing : public InteractableEntity {

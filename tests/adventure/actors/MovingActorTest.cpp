@@ -14,7 +14,7 @@ constexpr float P = FixtureWorld::P;
 
 class MovingActorTest : public ::testing::Test {
 protected:
-    AdventureHarness harness;
+    AdventureHarness harness{SmallScreen()};
     FixtureWorld world;
 
     void SetUp() override {
@@ -138,7 +138,8 @@ TEST_F(MovingActorTest, StopLeavesThePlayersPoseButStandsOtherActors) {
     actor->Stop();
     EXPECT_EQ(animation->CurrentSequence()->Name, "StandLeft");
 
-    auto playerAnimation = std::make_shared<JexAnimation>(Player().Image(), 4 * static_cast<int>(P), 20 * static_cast<int>(P));
+    auto playerAnimation =
+        std::make_shared<JexAnimation>(Player().Image(), 4 * static_cast<int>(P), 20 * static_cast<int>(P));
     playerAnimation->AddSequence("WalkLeft", {0, 1}, 5, true);
     playerAnimation->AddSequence("StandLeft", {1}, 0, false);
     Player().SetAnimation(playerAnimation);

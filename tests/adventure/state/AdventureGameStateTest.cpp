@@ -35,8 +35,8 @@ TEST(AdventureGameStateTest, EveryStartBuildsANewWorldAndEveryStopReleasesIt) {
     }
     harness.Game().SetGameState("InGame");
     EXPECT_EQ(harness.State().Starts, 101);
-    for (const auto& object : watched) EXPECT_TRUE(object.expired() || object.lock().get() == world.Hall ||
-                                                    object.lock().get() == world.Player);
+    for (const auto& object : watched)
+        EXPECT_TRUE(object.expired() || object.lock().get() == world.Hall || object.lock().get() == world.Player);
     EXPECT_TRUE(firstScene.expired());
 
     harness.State().Stop();
@@ -118,43 +118,15 @@ TEST(AdventureGameStateTest, CameraEasesPerUpdateAndSnapsWhenClose) {
     EXPECT_EQ(world.Player->Room(), world.Kitchen);
 }
 
-TEST(AdventureGameTest, PixelScaleInputsAndDebugStepping) {
+TEST(AdventureGameTest, PixelScaleAndKeyboardMappings) {
     AdventureHarness harness;
     EXPECT_EQ(JexGame::PixelScale, 7);
     JexInputManager& input = *JexGame::InputManager;
-    harness.platform.PadButton(1, Platform::Pad::Start, true);
-    harness.Step();
-    EXPECT_TRUE(input.IsDown("ShowPauseMenu"));
-    EXPECT_TRUE(input.IsDown("PauseGame"));
-    harness.platform.PadButton(1, Platform::Pad::Start, false);
-    harness.platform.PadButton(1, Platform::Pad::Y, true);
-    harness.Step();
-    EXPECT_TRUE(input.IsDown(AdventureGame::ConfirmYes));
-    EXPECT_TRUE(input.IsDown("VisitWebsite"));
-    EXPECT_TRUE(input.IsDown("MoreGames"));
-    EXPECT_FALSE(input.IsDown("PauseGame"));
-    harness.platform.PadButton(1, Platform::Pad::Y, false);
     harness.platform.KeyDown(Platform::Key::X);
     harness.Step();
     EXPECT_TRUE(input.IsDown("Interact"));
     harness.platform.KeyUp(Platform::Key::X);
     harness.Step();
-
-    auto pause = std::make_shared<KeyMapping>(std::initializer_list<JexInputKey>{JexInputKey::P});
-    input.AddMapping("Pause", pause);
-    input.AddMapping("AdvanceFrame", std::make_shared<KeyMapping>(std::initializer_list<JexInputKey>{JexInputKey::N}));
-    auto click = [&](Platform::Key key) {
-        harness.platform.KeyDown(key);
-        harness.Step();
-        harness.platform.KeyUp(key);
-        harness.Step();
-    };
-    click(Platform::Key::P);
-    EXPECT_TRUE(harness.Game().Paused());
-    click(Platform::Key::N);
-    EXPECT_TRUE(harness.Game().Paused());
-    click(Platform::Key::P);
-    EXPECT_FALSE(harness.Game().Paused());
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "game/characters/BrolloActor.h"
+
+#include "adventure/actors/AdventurePlayer.h"
+#include "adventure/behaviors/FindObjectBehavior.h"
+#include "adventure/behaviors/FollowAndTalkBehavior.h"
+#include "adventure/behaviors/IdleAction.h"
+#include "adventure/behaviors/IdleBehavior.h"
+#include "adventure/behaviors/SimpleInteractBehavior.h"
+#include "adventure/behaviors/WanderBehavior.h"
+#include "engine/core/Errors.h"
+#include "engine/core/JexGame.h"
+#include "engine/graphics/JexAnimation.h"
+#include "engine/graphics/JexAnimationSequence.h"
+#include "game/characters/CharacterLookup.h"
+#include "game/characters/InterruptedBehavior.h"
+#include "game/characters/SitInChairBehavior.h"
+#include "game/objects/ArtPixels.h"
+#include "game/objects/Chair.h"
+
+namespace Brollo {
+
+using Jexora::JexAnimation;
+using Jexora::JexAnimationSequence;
+
+namespace {
+
+bool IsChair(const Questrel::RoomObject& object) { return dynamic_cast<const Chair*>(&object) != nullptr; }
+
+int FirstFrame(const JexAnimationSequence& sequence, const std::string& imageName) {
+    if (sequence.FrameCount() < 1)
+        throw Jexora::FormatError("Character image \"" + imageName + "\": sequence \"" + sequence.Name +
+                                  "\" has no frames");
+    return sequence.Frames->at(0);
+}
+
+}  // namespace
+
+BrolloActor::BrolloActor(const std::string& imageName) : ChairType(&IsChair) {
+    auto animation = std::make_shared<JexAnimation>(imageName);
+    // Content errors surface here, before any behaviour is made.
+    auto walk = animation->GetSequence("WalkLeft");
+    if (!walk || walk->FrameCount() < 2)
+        throw Jexora::FormatError("Character image \"" + imageName + "\" needs \"WalkLeft\" with two frames");
+    walk->AnimationSpeed = 1;
+    animation->AddSequenceMirrorX("WalkRight", "WalkLeft");
+    const int walk0 = walk->Frames->at(0);
+    const int walk1 = walk->Frames->at(1);
+    animation->AddSequence("StepLeft", {walk1, walk0}, 4, false);
+    animation->AddSequenceMirrorX("StepRight", "StepLeft");
+    if (!animation->HasSequence("StandLeft")) {
+        auto stand = animation->DuplicateSequence(*walk);
+        stand->Name = "StandLeft";
+        stand->AnimationSpeed = 0;
+        animation->AddSequence(stand);
+    }
+    animation->AddSequenceMirrorX("StandRight", "StandLeft");
+    const int stand0 = FirstFrame(*animation->GetSequence("StandLeft"), imageName);
+    if (auto gestureFrame = animation->GetSequence("GestureLeftFrame"))
+        animation->AddSequence("GestureLeft", {FirstFrame(*gestureFrame, imageName), stand0}, 4, false);
+    else
+        animation->AddSequence("GestureLeft", {stand0}, 0, false);
+    animation->AddSequenceMirrorX("GestureRight", "GestureLeft");
+    if (auto back = animation->GetSequence("StandBack"); back && !animation->HasSequence("GestureBack")) {
+        const int b = FirstFrame(*back, imageName);
+        animation->AddSequence("GestureBack", {b, b, -b, -b, b, -b}, 1, true);
+    }
+    animation->PlaySequence("StandLeft");
+    SetAnimation(animation);
+
+    SetDepth(0.35f);
+    SetCollisionPriority(0.6f);
+    RunSpeed = Px(300);
+}
+
+void BrolloActor::Constructed() {
+    BehavingActor::Constructed();
+    AddBehaviors();
+    idleActions.clear();
+    AddIdleActions();
+    auto idle = std::make_shared<Questrel::IdleBehavior>();
+    idle->Actor = this;
+    idle->IdleActions = idleActions;
+    IdleBehavior = idle;
+}
+
+void BrolloActor::AddBehaviors() {
+    auto find = std::make_shared<Questrel::FindObjectBehavior>();
+    find->CanBeInterrupted = true;
+    AddBehavior("FindObject", find);
+    AddBehavior("FindObjectNoInterrupt", std::make_shared<Questrel::FindObjectBehavior>());
+    auto interact = std::make_shared<Questrel::SimpleInteractBehavior>();
+    interact->CanBeInterrupted = true;
+    AddBehavior("SimpleInteract", interact);
+    AddBehavior("Wander", std::make_shared<Questrel::WanderBehavior>());
+    AddBehavior("FollowAndTalk", std::make_shared<Questrel::FollowAndTalkBehavior>());
+    AddBehavior("SitInChair", std::make_shared<SitInChairBehavior>());
+    AddBehavior("Interrupted", std::make_shared<InterruptedBehavior>());
+}
+
+Questrel::IdleAction& BrolloActor::AddIdleAction(float weight, std::function<void()> action, float secondsBetween) {
+    idleActions.push_back(std::make_shared<Questrel::IdleAction>(weight, std::move(action), secondsBetween));
+    return *idleActions.back();
+}
+
+void BrolloActor::UseObject(Questrel::InteractableEntity* entity, std::shared_ptr<LineBucket> chatter,
+                            std::function<void()> finishAction) {
+    auto& interact = GetBehavior<Questrel::SimpleInteractBehavior>("SimpleInteract");
+    interact.SayTextBucket = std::move(chatter);
+    if (entity) interact.StartInteract(*entity, std::move(finishAction));
+}
+
+void BrolloActor::ResetIdleActions(bool interruptBehavior) {
+    if (interruptBehavior) InterruptBehavior();
+    // The old list may be running this very call: build a new one and swap the behaviour.
+    idleActions = {};
+    AddIdleActions();
+    auto idle = std::make_shared<Questrel::IdleBehavior>();
+    idle->Actor = this;
+    idle->IdleActions = idleActions;
+    IdleBehavior = idle;
+}
+
+void BrolloActor::DoPlayerInterrupt(const std::string& text, std::function<void()> finishAction) {
+    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    if (!player) throw Jexora::InvalidOperation("DoPlayerInterrupt of " + ToString() + ": no player");
+    player->ClearText();
+    Stop();
+    player->Face(*this);
+    Face(*player);
+    InterruptBehavior();
+    auto& interrupted = GetBehavior<InterruptedBehavior>("Interrupted");
+    interrupted.Interrupter = player;
+    // A second stop while the first line runs must not stack the hold twice: one line end releases it.
+    if (CurrentBehavior() != &interrupted) PushBehavior(interrupted);
+    player->Freeze();
+    SwitchPose();
+    std::weak_ptr<Questrel::ActorBehavior> held = interrupted.weak_from_this();
+    SayText(text, 3, false, [held, player, finishAction] {
+        if (auto behavior = held.lock()) behavior->StopBehavior(true);
+        player->Unfreeze();
+        std::function<void()> finish = finishAction;
+        if (finish) finish();
+    });
+}
+
+}  // namespace Brollo

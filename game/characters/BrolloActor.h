@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "adventure/actors/BehavingActor.h"
+
+namespace Questrel {
+class IdleAction;
+}
+
+namespace Brollo {
+
+/// The base of the characters of the house and the neighbourhood: builds the walking, stepping,
+/// standing and gesturing sequences from one image, registers the behaviours every character can
+/// run, keeps the idle actions that each character derives from the story flags, and lets objects
+/// stop the player with one of the character's lines.
+///
+/// Made with Questrel::World::Make: the behaviours and idle actions are added in the second
+/// construction phase, where the derived overrides and their own fields are ready.
+class BrolloActor : public Questrel::BehavingActor {
+public:
+    /// Tells whether a room object is of the kind of dining chair a character takes.
+    using ChairTest = bool (*)(const Questrel::RoomObject&);
+
+    explicit BrolloActor(const std::string& imageName);
+
+    /// `Chair` unless a character says otherwise.
+    ChairTest ChairType;
+    /// Added to the Y of the character when a chair seats it (screen pixels); negative raises it.
+    float SitOffset = 0;
+
+    void Constructed() override;
+
+    /// Registers "FindObject", "FindObjectNoInterrupt", "SimpleInteract", "Wander",
+    /// "FollowAndTalk", "SitInChair" and "Interrupted"; overrides call it first.
+    virtual void AddBehaviors();
+    /// Fills the idle-action list from the story flags; none here.
+    virtual void AddIdleActions() {}
+
+    /// Rebuilds the idle actions from the current flags under a new idle behaviour; with
+    /// interruptBehavior the current behaviour is interrupted first.
+    void ResetIdleActions(bool interruptBehavior);
+    /// Stops the player and says the line; the finish action runs when it ends.
+    void DoPlayerInterrupt(const std::string& text, std::function<void()> finishAction = nullptr);
+
+    const std::vector<std::shared_ptr<Questrel::IdleAction>>& IdleActions() const { return idleActions; }
+
+protected:
+    /// Walks to the entity and uses it through "SimpleInteract", chattering from the bucket (none
+    /// for silence); nothing when there is no entity.
+    void UseObject(Questrel::InteractableEntity* entity, std::shared_ptr<LineBucket> chatter = nullptr,
+                   std::function<void()> finishAction = nullptr);
+    Questrel::IdleAction& AddIdleAction(float weight, std::function<void()> action, float secondsBetween);
+
+    std::vector<std::shared_ptr<Questrel::IdleAction>> idleActions;
+
+private:
+    void BuildSequences();
+};
+
+}  // namespace Brollo

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "adventure/objects/InteractableEntity.h"
+
+namespace Brollo {
+
+class FakeOwl;
+class Pigeon;
+class PigeonPerch;
+
+/// The dish on the porch roof, one of the pigeon's perches: a pigeon on it breaks up the TV
+/// picture. The fake owl next to it keeps the pigeon away for good.
+class SatelliteDish : public Questrel::InteractableEntity {
+public:
+    SatelliteDish();
+
+    /// Sets the owl down on the dish's right, dropping onto the dish's bottom line with bounce.
+    void PlaceOwl(FakeOwl& owl, bool bounce);
+    PigeonPerch* DishPerch() const { return perch; }
+
+    void AddedToRoom() override;
+    void RemovedFromRoom() override;
+    bool CanItemInteract(Questrel::InventoryItem& item) override;
+    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    bool ItemInteract(Questrel::InventoryItem& item) override;
+
+    /// Whether the pigeon may land; it interrupts the TV.
+    bool Perch(Pigeon& pigeon);
+    void Leave(Pigeon& pigeon);
+
+private:
+    PigeonPerch* perch = nullptr;
+};
+
+}  // namespace Brollo

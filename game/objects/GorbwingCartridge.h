@@ -1,0 +1,12 @@
+#pragma once
+#include "adventure/items/InventoryItem.h"
+
+namespace Brollo {
+
+/// The brother's "Gorbwing" game cartridge.
+class GorbwingCartridge : public Questrel::InventoryItem {
+public:
+    GorbwingCartridge();
+};
+
+}  // namespace Brollo

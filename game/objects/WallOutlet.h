@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "adventure/objects/InteractableEntity.h"
+
+namespace Brollo {
+
+class IPowerable;
+
+/// The wall outlet of the game console.
+class WallOutlet : public Questrel::InteractableEntity {
+public:
+    WallOutlet();
+
+    bool IsPowered;
+
+    std::string ActionString() const override;
+    bool Interact(Questrel::RoomObject& entity) override;
+    virtual void Unplug();
+    virtual void PlugIn();
+    void AddedToGame() override;
+
+private:
+    IPowerable* powerable = nullptr;
+};
+
+}  // namespace Brollo

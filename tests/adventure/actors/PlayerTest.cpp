@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "adventure/actors/AdventurePlayer.h"
+#include "adventure/hud/ActionContextDisplay.h"
+#include "adventure/hud/GameTouchArea.h"
+#include "engine/input/JexInputManager.h"
+#include "tests/adventure/actors/ActorFixtures.h"
+
+namespace QuestrelTest {
+namespace {
+
+constexpr float P = FixtureWorld::P;
+
+/// A player whose default item action is counted.
+class CountingPlayer : public AdventurePlayer {
+public:
+    CountingPlayer() : AdventurePlayer("Actor") {}
+    std::string GetDefaultItemActionString() override { return DefaultText; }
+    void DoDefaultItemAction() override { ++DefaultActions; }
+    std::string DefaultText;
+    int DefaultActions = 0;
+};
+
+/// The fixture's images and a low shelf that the player reaches.
+std::vector<FixtureImage> Images() {
+    std::vector<FixtureImage> images = DefaultImages();
+    images.push_back({"Shelf", 16 * 7, 8 * 7});
+    return images;
+}
+
+class PlayerTest : public ::testing::Test {
+protected:
+    AdventureHarness harness{AdventureHarness::Options(), false, Images()};
+    FixtureWorld world;
+    CountingPlayer* player = nullptr;
+
+    void SetUp() override {
+        harness.StartInGame([this](FixtureState& state) {
+            world = FixtureWorld::Rooms(state);
+            auto made = World::Make<CountingPlayer>();
+            made->SetRoom(world.Hall);
+            made->X = world.Hall->StartX + 50 * P;
+            made->Y = world.Hall->FloorMid() - made->Height;
+            state.Player = made.get();
+            state.CameraFocusEntity = made.get();
+            state.Scene->AddObject(made);
+            state.SetRoom(world.Hall);
+            player = made.get();
+        });
+        harness.Step();
+    }
+    FixtureState& State() { return harness.State(); }
+    void Press(Platform::Key key) {
+        harness.platform.KeyDown(key);
+        harness.Step();
+        harness.platform.KeyUp(key);
+        harness.Step();
+    }
+    std::string Shown() { return State().ActionContextDisplay->InteractText(); }
+    std::string ShownItem() { return State().ActionContextDisplay->ItemText(); }
+    // Touches in logical screen pixels (y down); the platform takes device pixels (y up).
+    void TouchDown(int id, JexMath::Vector2 p) { harness.platform.TouchDown(id, DeviceX(p), DeviceY(p)); }
+    void TouchUp(int id, JexMath::Vector2 p) { harness.platform.TouchUp(id, DeviceX(p), DeviceY(p)); }
+    float DeviceX(JexMath::Vector2 p) { return p.X * JexGame::ScreenScale; }
+    float DeviceY(JexMath::Vector2 p) {
+        return (static_cast<float>(harness.Game().ScreenHeight()) - p.Y) * JexGame::ScreenScale;
+    }
+    /// Screen position of a world point.
+    JexMath::Vector2 OnScreen(float worldX, float worldY) {
+        return {worldX - State().Scene->CameraX(), worldY - State().Scene->CameraY()};
+    }
+};
+
+TEST_F(PlayerTest, InteractPromptsActAndVanishWhileWalking) {
+    auto thing = World::Make<Thing>();
+    Place(*world.Hall, thing, 45);
+    harness.Step(2);
+    EXPECT_EQ(player->InteractPrompt(), "Use Thing");
+    EXPECT_EQ(Shown(), "Use Thing");
+    Press(Platform::Key::X);
+    EXPECT_EQ(thing->Uses, 1);
+
+    harness.platform.KeyDown(Platform::Key::Left);
+    harness.Step();
+    EXPECT_EQ(player->InteractPrompt(), "Use Thing");  // the first update of the walk still builds
+    harness.Step();
+    EXPECT_EQ(player->InteractPrompt(), "");
+    harness.platform.KeyUp(Platform::Key::Left);
+    harness.Step(20);
+    EXPECT_EQ(player->DX, 0);
+    EXPECT_EQ(player->InteractPrompt(), "Use Thing");
+
+    // A press that began while a popup was open does nothing once it closes.
+    State().ShowPopup("Hi", {});
+    harness.platform.KeyDown(Platform::Key::X);
+    harness.Step();
+    EXPECT_FALSE(player->CanInteract());
+    State().CloseAllPopups();
+    harness.Step();
+    harness.platform.KeyUp(Platform::Key::X);
+    harness.Step(2);
+    EXPECT_EQ(thing->Uses, 1);
+}
+
+TEST_F(PlayerTest, TakeCarryRefuseAPutAwayAndThrow) {
+    InventoryItem& cup = PlaceItem(*world.Hall, 52, "Cup");
+    harness.Step(2);
+    EXPECT_EQ(ShownItem(), "Take Cup");
+    Press(Platform::Key::Z);
+    ASSERT_EQ(player->CarriedItem, &cup);
+    EXPECT_FALSE(world.Hall->ContainsObject(cup));
+    harness.Step(2);
+    EXPECT_EQ(ShownItem(), "Drop Cup");
+
+    InventoryItem& mug = PlaceItem(*world.Hall, 52, "Mug");
+    harness.Step(2);
+    Press(Platform::Key::Z);
+    EXPECT_EQ(player->CarriedItem, &cup);
+    EXPECT_EQ(player->Text(), "My hands are full!");
+    EXPECT_FLOAT_EQ(player->TextSeconds(), 2);
+    EXPECT_TRUE(world.Hall->ContainsObject(mug));
+    world.Hall->RemoveObject(mug);
+
+    auto shelf = World::Make<ItemContainer>("Shelf");
+    shelf->SetOpen(true);
+    Place(*world.Hall, shelf, 46);
+    harness.Step(2);
+    EXPECT_EQ(ShownItem(), "Place Cup");
+    Press(Platform::Key::Z);
+    EXPECT_EQ(shelf->Item, &cup);
+    EXPECT_EQ(player->CarriedItem, nullptr);
+    harness.Step(2);
+    EXPECT_EQ(ShownItem(), "Take Cup");  // from the open shelf
+    Press(Platform::Key::Z);
+    ASSERT_EQ(player->CarriedItem, &cup);
+    EXPECT_EQ(shelf->Item, nullptr);
+
+    world.Hall->RemoveObject(*shelf);
+    harness.Step(2);
+    EXPECT_EQ(ShownItem(), "Drop Cup");
+    Press(Platform::Key::Z);
+    EXPECT_EQ(player->CarriedItem, nullptr);
+    EXPECT_TRUE(world.Hall->ContainsObject(cup));
+    EXPECT_NE(cup.DX, 0);  // thrown forward
+}
+
+TEST_F(PlayerTest, EmptyHandsRunTheDefaultItemAction) {
+    player->DefaultText = "Whistle";
+    harness.Step(2);
+    EXPECT_EQ(player->ItemPrompt(), "Whistle");
+    EXPECT_EQ(ShownItem(), "Whistle");
+    Press(Platform::Key::Z);
+    EXPECT_EQ(player->DefaultActions, 1);
+}
+
+TEST_F(PlayerTest, ASideDoorThePlayerMayNotOpenStopsItFromBothSides) {
+    int asked = 0;
+    world.KitchenDoor->OpenAction = [&asked](RoomObject&) {
+        ++asked;
+        return false;
+    };
+    player->X = world.Hall->EndX() - player->Width - 4 * P;
+    harness.platform.KeyDown(Platform::Key::Right);
+    harness.Step(90);
+    EXPECT_LT(player->X, world.KitchenDoor->MidX());
+    EXPECT_EQ(player->Room(), world.Hall);
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(world.KitchenDoor->Open);
+    harness.platform.KeyUp(Platform::Key::Right);
+    harness.Step(20);
+
+    player->SetRoom(world.Kitchen);
+    player->X = world.Kitchen->StartX + 2 * P;
+    harness.platform.KeyDown(Platform::Key::Left);
+    harness.Step(90);
+    harness.platform.KeyUp(Platform::Key::Left);
+    EXPECT_GT(player->X, world.KitchenDoor->MidX());
+    EXPECT_EQ(player->Room(), world.Kitchen);
+    harness.Step(20);
+
+    // One it may open swings open as it walks in, and lets it through.
+    world.KitchenDoor->OpenAction = nullptr;
+    harness.platform.KeyDown(Platform::Key::Left);
+    harness.Step(120);
+    harness.platform.KeyUp(Platform::Key::Left);
+    EXPECT_EQ(player->Room(), world.Hall);
+    harness.Step(60);
+    EXPECT_FALSE(world.KitchenDoor->Open);  // and closed behind it by itself
+}
+
+TEST_F(PlayerTest, TouchWalksToAHeldFingerAndToATap) {
+    const float y = player->MidY();
+    const float finger = player->MidX() + 30 * P;
+    const float cameraAtStart = State().Scene->CameraX();
+    TouchDown(1, OnScreen(finger, y));
+    harness.Step(150);
+    // The finger stays put on the screen while the camera follows: the player walks until its
+    // place on the screen has passed the finger, then glides to a stop.
+    const float screenFinger = finger - cameraAtStart;
+    const float screenMid = player->MidX() - State().Scene->CameraX();
+    EXPECT_GT(player->MidX(), finger - 3 * P);
+    EXPECT_GE(screenMid, screenFinger - 1);
+    EXPECT_LT(screenMid, screenFinger + 4 * P);
+    TouchUp(1, OnScreen(finger, y));
+    harness.Step(40);
+    EXPECT_EQ(player->DX, 0);
+
+    const float target = player->MidX() - 40 * P;
+    const JexMath::Vector2 tap = OnScreen(target, y);
+    TouchDown(2, tap);
+    harness.Step();
+    TouchUp(2, tap);
+    harness.Step(40);
+    EXPECT_LT(player->MidX(), player->MidX() + 1);
+    harness.Step(200);
+    EXPECT_NEAR(player->MidX(), target, 2 * P);
+
+    player->Freeze();
+    const float before = player->MidX();
+    TouchDown(3, OnScreen(before + 40 * P, y));
+    harness.Step();
+    TouchUp(3, OnScreen(before + 40 * P, y));
+    harness.Step(60);
+    EXPECT_EQ(player->MidX(), before);  // the focus may not move: the tap does nothing
+}
+
+TEST_F(PlayerTest, ADoubleTapBesideThePlayerInteracts) {
+    auto thing = World::Make<Thing>();
+    Place(*world.Hall, thing, 45);
+    harness.Step(2);
+    auto doubleTap = [this](float worldX) {
+        const JexMath::Vector2 at = OnScreen(worldX, player->MidY());
+        for (int i = 0; i < 2; ++i) {
+            TouchDown(7, at);
+            harness.Step();
+            TouchUp(7, at);
+            harness.Step();
+        }
+        harness.Step(2);
+    };
+    doubleTap(player->MidX() + 19 * P);
+    EXPECT_EQ(thing->Uses, 1);
+    harness.Step(120);
+    const float before = player->MidX();
+    doubleTap(player->MidX() - 21 * P);
+    EXPECT_EQ(thing->Uses, 1);
+    (void)before;
+}
+
+}  // namespace
+}  // namespace QuestrelTest

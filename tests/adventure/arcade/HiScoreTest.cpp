@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "adventure/arcade/ArcadeGameWaveHandler.h"
+#include "adventure/arcade/HiScoreEntryUI.h"
+#include "adventure/arcade/HiScoreGameState.h"
+#include "engine/core/Errors.h"
+#include "engine/graphics/JexImage.h"
+#include "engine/input/KeyMapping.h"
+#include "engine/save/JexSaveState.h"
+#include "tests/adventure/AdventureHarness.h"
+
+namespace QuestrelTest {
+namespace {
+
+/// A game that ends when the test says so, with the score the test sets.
+class TinyArcade : public HiScoreGameState {
+public:
+    TinyArcade() : HiScoreGameState("Tiny", "Tiny", 100, 80, JexColor::Black, JexColor::Blue) {
+        DefaultHiScores = {{500, "BOB", false}, {300, "AMY", false}, {100, "JOE", false}};
+    }
+};
+
+std::vector<FixtureImage> ArcadeImages() {
+    auto images = DefaultImages();
+    images.push_back({"TinyLogo", 20, 10});
+    for (const char* arrow : {"ArrowUp", "ArrowDown", "ArrowRight", "ArrowBack"}) images.push_back({arrow, 9, 9});
+    return images;
+}
+
+class HiScoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<AdventureHarness> harness;
+    std::shared_ptr<TinyArcade> arcade;
+
+    void SetUp() override {
+        Launch();
+        JexSaveState::DeleteAll();
+        JexSaveState::Save();
+    }
+    /// A fresh save state read from the platform's storage and a fresh arcade state, as a new run of
+    /// the application has; the headless platform's storage lives as long as the harness.
+    void Launch() {
+        if (!harness) harness = std::make_unique<AdventureHarness>(AdventureHarness::Options(), false, ArcadeImages());
+        JexSaveState::SetCurrentSaveState(nullptr);
+        JexSaveState::Load();
+        FixtureGame& game = harness->Game();
+        game.AddFont("Bitfont", std::make_shared<JexImage>(128, 128, true), true);
+        auto& input = *JexGame::InputManager;
+        input.AddMapping("ArcadeButton1", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::Z}));
+        input.AddMapping("ArcadeQuit", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::Q}));
+        input.AddMapping("MenuDown", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::Down}));
+        arcade = ArcadeGameState::Create<TinyArcade>();
+        harness->Game().AddGameState("Tiny", arcade);
+        harness->StartInGame([](FixtureState&) {});
+        harness->Step();
+        harness->Game().PushGameState("Tiny", false);
+        harness->Step();
+    }
+    void Press(Platform::Key key) {
+        harness->platform.KeyDown(key);
+        harness->Step();
+        harness->platform.KeyUp(key);
+        harness->Step();
+    }
+};
+
+TEST_F(HiScoreTest, AttractPlayInitialsAndAHiScoreThatSurvivesARelaunch) {
+    ASSERT_TRUE(arcade->AttractShowing());
+    EXPECT_EQ(arcade->TableText(), "1 BOB  00500\n2 AMY  00300\n3 JOE  00100\n4   00000\n5   00000");
+    EXPECT_EQ(arcade->HiScoreText(), "00500");
+
+    Press(Platform::Key::Z);
+    Press(Platform::Key::Z);  // during the coin delay: ignored
+    harness->Step(60);
+    ASSERT_TRUE(arcade->PlayingGame);
+    arcade->SetScore(400);
+    EXPECT_EQ(arcade->ScoreText(), "00400");
+    EXPECT_EQ(arcade->HiScoreText(), "00500");
+    arcade->StopGame();
+    harness->Step();
+    harness->Step();
+    ASSERT_TRUE(arcade->GameOverShowing());
+    ASSERT_TRUE(arcade->EntryUI()->Visible());
+    harness->Step(300);  // no time limit while entering initials
+    ASSERT_TRUE(arcade->GameOverShowing());
+
+    Press(Platform::Key::Down);  // A -> B
+    Press(Platform::Key::Z);
+    Press(Platform::Key::Z);
+    Press(Platform::Key::Z);
+    ASSERT_TRUE(arcade->AttractShowing());
+    EXPECT_EQ(arcade->HiScores[1].Name, "BAA");
+    EXPECT_EQ(arcade->HiScores[1].Score, 400);
+    EXPECT_TRUE(arcade->HiScores[1].IsPlayerScore);
+
+    // Closing the application now must not lose it, nor the initials.
+    Press(Platform::Key::Q);
+    EXPECT_EQ(harness->Game().CurrentGameStateName(), "InGame");
+    JexSaveState::DeleteAll();
+    Launch();
+    EXPECT_EQ(arcade->HiScores[1].Name, "BAA");
+    EXPECT_EQ(arcade->HiScores[1].Score, 400);
+    arcade->EntryUI()->Start();
+    EXPECT_EQ(arcade->EntryUI()->Initials().substr(0, 1), "B");
+}
+
+TEST_F(HiScoreTest, TheTableRulesAndStoredKeysOfTheWrongKind) {
+    EXPECT_FALSE(arcade->IsHiScore(0));
+    EXPECT_TRUE(arcade->IsHiScore(1));  // the fifth entry is 0
+    EXPECT_TRUE(arcade->AddScore(500, "TOP", true));
+    EXPECT_EQ(arcade->HiScores[0].Name, "TOP");  // ties go above
+    EXPECT_EQ(arcade->HiScores[1].Name, "BOB");
+    for (int i = 0; i < 4; ++i) arcade->AddScore(50, "LOW", true);
+    EXPECT_FALSE(arcade->AddScore(10, "NO", true));
+    EXPECT_EQ(JexSaveState::GetString("Tiny4Name"), "LOW");
+
+    // A wrong kind counts as missing: a text score means no stored table, so the defaults show.
+    JexSaveState::SetString("Tiny0Score", "lots");
+    JexSaveState::SetInt("ArcadeInitials", 7);
+    arcade->Start();
+    EXPECT_EQ(arcade->HiScores[0].Name, "BOB");
+    arcade->EntryUI()->Start();
+    EXPECT_EQ(arcade->EntryUI()->LastInitials(), "AAA");
+    JexSaveState::SetString("ArcadeInitials", "ab1");
+    arcade->EntryUI()->Start();
+    EXPECT_EQ(arcade->EntryUI()->LastInitials(), "AAA");
+}
+
+TEST(ArcadeWaveTest, ABaseWaveLastsTwoUpdatesAndAHandlerNeedsItsWaves) {
+    class OneWave : public ArcadeGameWaveHandler {
+    public:
+        std::shared_ptr<ArcadeGameWave> GetNextWave() override { return std::make_shared<ArcadeGameWave>(); }
+    };
+    OneWave handler;
+    handler.Initialize();
+    EXPECT_TRUE(handler.Update(0.1f));  // nothing running
+    handler.StartWave();
+    EXPECT_EQ(handler.CurrentWaveNumber, 1);
+    EXPECT_EQ(handler.CurrentWave->WaveNumber, 0);
+    EXPECT_TRUE(handler.Update(0.1f));
+    EXPECT_FALSE(handler.Update(0.1f));
+    EXPECT_TRUE(handler.Update(0.1f));
+    ArcadeGameWaveHandler base;
+    EXPECT_THROW(base.StartWave(), Jexora::NotSupported);
+}
+
+}  // namespace
+}  // namespace QuestrelTest

@@ -1,0 +1,259 @@
+// Real pixels from the desktop back end with the packaged art: the HUD with speech, and the sky at
+// every hour of the table. With ADVENTURE_RENDER_DIR set, each screen is also written there as a
+// PNG for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <sstream>
+
+#include "adventure/actors/AdventurePlayer.h"
+#include "adventure/hud/ActionContextDisplay.h"
+#include "adventure/hud/Cloud.h"
+#include "adventure/hud/TimeOfDayColor.h"
+#include "adventure/items/InventoryItem.h"
+#include "adventure/rooms/SaveableRoom.h"
+#include "adventure/state/AdventureGame.h"
+#include "adventure/state/AdventureGameState.h"
+#include "adventure/state/World.h"
+#include "engine/core/JexPixelScene.h"
+#include "engine/graphics/ImageManifest.h"
+#include "engine/graphics/JexAnimation.h"
+#include "engine/host/AppStore.h"
+#include "engine/host/EngineHost.h"
+#include "engine/host/EngineHostApp.h"
+#include "engine/input/JexInputManager.h"
+#include "engine/ui/JexUI.h"
+#include "platform/Image.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+namespace {
+
+using namespace Jexora;
+using namespace Questrel;
+
+constexpr int ScreenW = 1024, ScreenH = 576;
+
+class RenderState : public AdventureGameState {
+public:
+    std::function<void(RenderState&)> Build;
+    void Start() override {
+        AdventureGameState::Start();
+        auto build = Build;
+        if (build) build(*this);
+    }
+};
+
+class RenderGame : public AdventureGame {
+public:
+    RenderGame() : AdventureGame(ScreenW, ScreenH) { PixelScale = 8; }
+    void LoadContent() override {
+        AdventureGame::LoadContent();
+        LoadImageManifest(DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
+        for (const char* name : {"MenuSelect", "OpenDoor", "Step", "DefaultItem"}) AddSound(name);
+        DefaultFont = GetFont("04b25-3");
+        ConfigureInput();
+        State = std::make_shared<RenderState>();
+        AddGameState("InGame", State);
+    }
+    std::shared_ptr<RenderState> State;
+};
+
+class RenderHost : public EngineHost {
+public:
+    void Initialize() override {
+        Game = std::make_shared<RenderGame>();
+        StartGame(Game);
+    }
+    std::shared_ptr<RenderGame> Game;
+};
+
+/// An animation of the packaged sprite with right-facing twins of its left-facing sequences.
+std::shared_ptr<JexAnimation> Character(const std::string& sprite) {
+    auto animation = std::make_shared<JexAnimation>(sprite);
+    for (const char* pose : {"Stand", "Walk"}) {
+        const std::string left = std::string(pose) + "Left";
+        if (animation->HasSequence(left)) animation->AddSequenceMirrorX(std::string(pose) + "Right", left);
+    }
+    return animation;
+}
+
+class HudRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::DesktopOptions options;
+        options.Width = ScreenW;
+        options.Height = ScreenH;
+        options.Hidden = true;
+        try {
+            platform = Platform::CreateDesktopPlatform(options);
+        } catch (const std::exception& error) {
+            const char* driver = std::getenv("SDL_VIDEODRIVER");
+            if (driver != nullptr && std::string(driver) == "offscreen") FAIL() << error.what();
+            GTEST_SKIP() << "no desktop: " << error.what();
+        }
+        Platform::SetCurrent(platform.get());
+        AppStore::StoreType = EAppStore::GooglePlay;
+        JexGame::SupportsTouch = true;
+        JexUI::ResetDefaultScale();
+        AdventureGame::SetUseTouchControls(true);
+        host = std::make_unique<RenderHost>();
+        app = std::make_unique<EngineHostApp>(*host);
+        platform->Step(*app, 1);
+        ASSERT_NE(Game().DefaultFont, nullptr);
+    }
+    void TearDown() override {
+        if (host && host->Game && host->Game->State && host->Game->State->Scene) host->Game->State->Stop();
+        World::End();
+        app.reset();
+        host.reset();
+        JexGame::InputManager.reset();
+        JexGame::SupportsTouch = false;
+        AppStore::StoreType = EAppStore::None;
+        JexUI::ResetDefaultScale();
+        if (platform) Platform::SetCurrent(nullptr);
+    }
+
+    RenderGame& Game() { return *host->Game; }
+    RenderState& State() { return *host->Game->State; }
+    void Step(int frames = 1) { platform->Step(*app, frames); }
+
+    void Capture(const std::string& name) {
+        platform->FinishGpu();
+        pixels = platform->Graphics().ReadScreen(width, height);
+        if (const char* folder = std::getenv("ADVENTURE_RENDER_DIR")) {
+            std::filesystem::create_directories(folder);
+            std::vector<std::uint8_t> png = Platform::EncodePng(width, height, pixels, Platform::RowOrder::TopDown);
+            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+    }
+    JexColor At(int x, int y) const {
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        return {pixels.at(i), pixels.at(i + 1), pixels.at(i + 2), std::uint8_t{255}};
+    }
+    int Count(int x0, int y0, int x1, int y1, const std::function<bool(JexColor)>& test) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += test(At(x, y)) ? 1 : 0;
+        return count;
+    }
+
+    /// The kitchen with the player, Mom, the fridge and the butter; the yard with its sky.
+    void BuildWorld() {
+        State().Build = [this](RenderState& state) {
+            const float p = static_cast<float>(JexGame::PixelScale);
+            auto kitchen = World::Make<SaveableRoom>("Kitchen");
+            state.AddInitialRoom("House", "Kitchen", kitchen, 0, 0);
+            auto yard = World::Make<SaveableRoom>("Backyard");
+            state.AddInitialRoom("Yard", "Backyard", yard, 0, 0);  // zones are spaces of their own
+            kitchenRoom = kitchen.get();
+            yardRoom = yard.get();
+
+            auto fridge = World::Make<InteractableEntity>("Fridge");
+            fridge->SetAnimation(std::make_shared<JexAnimation>("Fridge"));
+            fridge->SetActionString("Open Fridge");
+            kitchen->AddObject(fridge, 36 * p, kitchen->FloorBack());
+            auto butter = World::Make<InventoryItem>("Butter");
+            butter->SetName("Butter");
+            butter->Drop(kitchen->StartX + 50 * p, kitchen->FloorMid() - butter->Height, kitchen.get());
+            butter->DX = 0;
+            butter->DY = 0;
+
+            auto mom = World::Make<BehavingActor>("Mom");
+            mom->SetAnimation(Character("Mom"));
+            mom->Animation()->PlaySequence("StandLeft");
+            mom->SetRoom(kitchen.get());
+            mom->X = kitchen->StartX + 80 * p;
+            mom->Y = kitchen->FloorMid() - mom->Height;
+            state.Scene->AddObject(mom);
+            this->mom = mom.get();
+
+            auto player = World::Make<AdventurePlayer>("Girl");
+            player->SetAnimation(Character("Girl"));
+            player->Animation()->PlaySequence("StandRight");
+            player->SetRoom(kitchen.get());
+            player->X = kitchen->StartX + 46 * p;
+            player->Y = kitchen->FloorMid() - player->Height;
+            state.Player = player.get();
+            state.CameraFocusEntity = player.get();
+            state.MoveCameraInstantly = true;
+            state.Scene->AddObject(player);
+            state.SetRoom(kitchen.get());
+            state.ShowUI();
+            this->player = player.get();
+        };
+        Game().SetGameState("InGame");
+        Step(2);
+    }
+
+    std::unique_ptr<Platform::DesktopPlatform> platform;
+    std::unique_ptr<RenderHost> host;
+    std::unique_ptr<EngineHostApp> app;
+    std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+    Room* kitchenRoom = nullptr;
+    Room* yardRoom = nullptr;
+    AdventurePlayer* player = nullptr;
+    BehavingActor* mom = nullptr;
+};
+
+bool IsYellow(JexColor c) { return c.R > 200 && c.G > 200 && c.B < 100; }
+bool IsWhite(JexColor c) { return c.R > 235 && c.G > 235 && c.B > 235; }
+
+TEST_F(HudRenderTest, PromptsTouchButtonsAndBothSpeakersLines) {
+    BuildWorld();
+    player->SayText("Hi Mom! What's for dinner?", 10);
+    mom->SayText("Brollo, of course!\nWith gravy and yams.", 10);
+    Step(20);
+    ASSERT_EQ(State().ActionContextDisplay->InteractText(), "Open Fridge");
+    ASSERT_EQ(State().ActionContextDisplay->ItemText(), "Take Butter");
+    Capture("hud-speech");
+    // The prompts: yellow hints and white texts along the top left.
+    EXPECT_GT(Count(0, 0, ScreenW / 2, ScreenH / 4, IsYellow), 50);
+    EXPECT_GT(Count(0, 0, ScreenW / 2, ScreenH / 4, IsWhite), 50);
+    // The player's yellow line and Mom's white one above their heads.
+    const float cameraX = State().Scene->CameraX();
+    const float cameraY = State().Scene->CameraY();
+    const int playerTop = static_cast<int>(player->Y - cameraY);
+    const int playerMid = static_cast<int>(player->MidX() - cameraX);
+    EXPECT_GT(Count(std::max(0, playerMid - 200), std::max(0, playerTop - 120), std::min(ScreenW, playerMid + 200),
+                    std::max(1, playerTop), IsYellow),
+              30);
+    const int momTop = static_cast<int>(mom->Y - cameraY);
+    const int momMid = static_cast<int>(mom->MidX() - cameraX);
+    EXPECT_GT(Count(std::max(0, momMid - 250), std::max(0, momTop - 120), std::min(ScreenW, momMid + 250),
+                    std::max(1, momTop), IsWhite),
+              30);
+}
+
+TEST_F(HudRenderTest, TheSkyByTheHour) {
+    BuildWorld();
+    player->SetRoom(yardRoom);
+    player->X = yardRoom->StartX + 40 * JexGame::PixelScale;
+    player->Y = yardRoom->FloorMid() - player->Height;
+    State().MoveCameraInstantly = true;
+    Step(2);
+    ASSERT_EQ(State().CurrentRoom(), yardRoom);
+    Cloud::AddClouds();
+    for (float hour : {0.0f, 5.5f, 6.0f, 8.0f, 10.0f, 12.0f, 17.0f, 18.0f, 19.5f, 20.5f, 22.0f}) {
+        State().TimeOfDay = hour;
+        Step(2);
+        std::ostringstream name;
+        name << "sky-" << std::setw(4) << std::setfill('0') << static_cast<int>(hour * 100);
+        Capture(name.str());
+        // Above the yard's backdrop the screen shows the sky of the hour.
+        const JexColor top = State().GetSkyColor(State().Scene->CameraY() + 1);
+        const JexColor got = At(ScreenW / 2, 1);
+        EXPECT_NEAR(got.R, top.R, 2) << hour;
+        EXPECT_NEAR(got.G, top.G, 2) << hour;
+        EXPECT_NEAR(got.B, top.B, 2) << hour;
+    }
+}
+
+}  // namespace

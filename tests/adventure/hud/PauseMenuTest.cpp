@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "adventure/hud/PauseMenuState.h"
+#include "engine/save/JexSaveState.h"
+#include "engine/ui/GameMenu.h"
+#include "tests/adventure/AdventureHarness.h"
+
+namespace QuestrelTest {
+namespace {
+
+class PauseMenuTest : public ::testing::Test {
+protected:
+    AdventureHarness harness;
+    std::shared_ptr<PauseMenuState> menu;
+
+    void Open(bool canSave) {
+        menu = std::make_shared<PauseMenuState>(std::vector<std::shared_ptr<GameMenuItem>>{}, canSave, true);
+        harness.Game().AddGameState("PauseMenu", menu);
+        harness.StartInGame([](FixtureState&) {});
+        harness.Step();
+        harness.Game().PushGameState("PauseMenu", false);
+        harness.Step();
+    }
+};
+
+TEST_F(PauseMenuTest, ContinueIsSelectedEachTimeAndClosingResumesTheGame) {
+    Open(true);
+    EXPECT_TRUE(harness.Game().Paused());
+    ASSERT_EQ(menu->Menu()->Children().size(), 7u);  // every item on this store type
+    menu->Menu()->SelectIndex(3);
+    menu->Close();
+    harness.Step();
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "InGame");
+    EXPECT_FALSE(harness.Game().Paused());
+    harness.Game().PushGameState("PauseMenu", false);
+    harness.Step();
+    EXPECT_EQ(menu->Menu()->SelectedIndex(), 0);
+}
+
+TEST_F(PauseMenuTest, StartOverDeletesProgressOnlyWhenTheGameSaves) {
+    Open(false);
+    JexSaveState::SetBool("SomeFlag", true);
+    menu->RestartGame();
+    EXPECT_EQ(menu->PopupCount(), 1);
+    menu->CloseAllPopups();
+    int starts = harness.State().Starts;
+    menu->ActuallyRestart();
+    EXPECT_TRUE(JexSaveState::GetBool("SomeFlag"));
+    EXPECT_EQ(harness.State().Starts, starts + 1);
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "InGame");
+
+    auto saving = std::make_shared<PauseMenuState>(std::vector<std::shared_ptr<GameMenuItem>>{}, true, true);
+    harness.Game().AddGameState("PauseMenu", saving);
+    harness.Game().PushGameState("PauseMenu", false);
+    harness.Step();
+    saving->ActuallyRestart();
+    EXPECT_FALSE(JexSaveState::HasKey("SomeFlag"));
+}
+
+TEST_F(PauseMenuTest, HowToPlayAndAboutOpenTheirPopups) {
+    AdventureGame::SetUseTouchControls(true);
+    Open(true);
+    menu->ShowHowToPlay();
+    EXPECT_EQ(menu->PopupCount(), 1);
+    menu->CloseAllPopups();
+    AdventureGame::SetUseTouchControls(false);
+    menu->ShowHowToPlay();
+    EXPECT_EQ(menu->PopupCount(), 1);
+    menu->ShowExitConfirmation();
+    EXPECT_EQ(menu->PopupCount(), 2);
+}
+
+}  // namespace
+}  // namespace QuestrelTest

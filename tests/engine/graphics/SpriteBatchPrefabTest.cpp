@@ -1,0 +1,277 @@
+// Prebaked sprite batches: what a recording holds, how placements and clones reach the frame, and
+// on the real desktop back end that a recording gives the same pixels as the same calls drawn
+// directly. With PREFAB_RENDER_DIR set, both frames are written there as PNGs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/core/Errors.h"
+#include "engine/core/JexGame2D.h"
+#include "engine/core/JexGameState.h"
+#include "engine/graphics/Jex2DGraphicsContext.h"
+#include "engine/graphics/JexImage.h"
+#include "engine/graphics/SpriteBatch.h"
+#include "engine/graphics/SpriteBatchMeshClone.h"
+#include "engine/graphics/SpriteBatchPrefab.h"
+#include "engine/graphics/SpriteBatchPrefabClone.h"
+#include "engine/host/EngineHost.h"
+#include "engine/host/EngineHostApp.h"
+#include "platform/Image.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "tests/engine/input/EngineHarness.h"
+
+using namespace Jexora;
+using JexMath::Rectangle;
+using JexMath::SpriteEffects;
+
+namespace {
+
+/// Runs a drawing action in the screen-fixed pass of every frame.
+class DrawingState : public JexGameState {
+public:
+    void DrawImmediate() override {
+        if (std::function<void()> action = Draw) action();
+    }
+    std::function<void()> Draw;
+};
+
+std::shared_ptr<JexImage> Sprite(const std::shared_ptr<JexImage>& base, int x, int y, int w, int h) {
+    auto sprite = std::make_shared<JexImage>(base);
+    sprite->XOffset = x;
+    sprite->YOffset = y;
+    sprite->Width = w;
+    sprite->Height = h;
+    return sprite;
+}
+
+/// A 16 x 16 sheet of four coloured 8 x 8 squares with a white texel at (15, 15), each square with a
+/// darker first row and column so flips show.
+std::shared_ptr<JexImage> MakeSheet() {
+    JexImage::ColorData pixels(16 * 16);
+    const JexColor quarters[4] = {JexColor::Red, JexColor::Green, JexColor::Blue, JexColor::Yellow};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            JexColor c = quarters[(y / 8) * 2 + x / 8];
+            if (x % 8 == 0 || y % 8 == 0) c = JexColor(c.R / 2, c.G / 2, c.B / 2, 255);
+            pixels[static_cast<std::size_t>(y * 16 + x)] = c;
+        }
+    pixels[15 * 16 + 15] = JexColor::White;
+    return JexImage::FromColorData(pixels, 16, 16);
+}
+
+class PrefabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<Testing::EngineHarness>();
+        state = std::make_shared<DrawingState>();
+        harness->Game().AddGameState("Draw", state);
+        harness->Game().SetGameState("Draw");
+        sheet = MakeSheet();
+        harness->Game().SingleWhitePixelImage = Sprite(sheet, 15, 15, 1, 1);
+    }
+    void TearDown() override {
+        state.reset();
+        harness.reset();
+    }
+    const std::vector<Platform::RecordedDraw>& LastSubmissions() {
+        return harness->platform.Frames().back().Submissions;
+    }
+
+    std::unique_ptr<Testing::EngineHarness> harness;
+    std::shared_ptr<DrawingState> state;
+    std::shared_ptr<JexImage> sheet;
+};
+
+TEST_F(PrefabTest, RecordingHoldsOneTextureAndSurvivesFrames) {
+    SpriteBatchPrefab prefab;
+    EXPECT_TRUE(prefab.PrefabMesh->IsPrefab);
+    auto other = std::make_shared<JexImage>(8, 8);
+    prefab.Begin(false, 9, 1280, 720);
+    prefab.DrawRectangle(Rectangle(0, 0, 10, 10), 0, JexColor::Red);
+    prefab.DrawImage(*other, 20, 0, 0, JexColor::White);
+    prefab.End();
+    EXPECT_EQ(prefab.ItemCount(), 0u);
+    EXPECT_TRUE(SpriteBatch::UsedMeshes().empty());  // nothing joins the frame by recording
+    // Both items drawn with the texture of the first, the white pixel's sheet.
+    EXPECT_EQ(prefab.PrefabMesh->Texture, sheet->Texture());
+    EXPECT_EQ(harness->platform.Graphics().MaterialTexture(prefab.Material()), sheet->Texture());
+    EXPECT_EQ(prefab.PrefabMesh->Layer, 9);
+    const auto contents = harness->platform.RecordedGraphics().MeshContents(prefab.PrefabMesh->Mesh);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->Positions.size(), 8u);
+
+    // An empty recording keeps the old one.
+    prefab.Begin(false, 8, 1280, 720);
+    prefab.End();
+    EXPECT_EQ(harness->platform.Graphics().MeshVertexCount(prefab.PrefabMesh->Mesh), 8u);
+    EXPECT_EQ(prefab.PrefabMesh->Layer, 9);
+
+    state->Draw = [&] { prefab.Draw(0.5f); };
+    harness->Step(3);  // frame resets do not touch it
+    ASSERT_EQ(LastSubmissions().size(), 1u);
+    EXPECT_EQ(LastSubmissions()[0].Mesh, prefab.PrefabMesh->Mesh);
+    EXPECT_EQ(LastSubmissions()[0].Data->Positions.size(), 8u);
+    EXPECT_EQ(LastSubmissions()[0].Layer, 9);
+
+    state->Draw = nullptr;
+    prefab.Destroy();
+    prefab.Destroy();
+    EXPECT_EQ(prefab.PrefabMesh, nullptr);
+    EXPECT_EQ(prefab.Material(), 0u);
+    EXPECT_THROW(prefab.Draw(0), InvalidOperation);
+}
+
+TEST_F(PrefabTest, PlacementsShareTheMeshWhileAClonePlacesItOwnTransform) {
+    SpriteBatchPrefab prefab;
+    prefab.Begin(false, 9, 1280, 720);
+    prefab.DrawImage(*Sprite(sheet, 0, 0, 8, 8), 0, 0, 0, JexColor::White);
+    prefab.End();
+    auto clone = std::make_shared<SpriteBatchPrefabClone>(prefab);
+    EXPECT_EQ(clone->PrefabMesh->Mesh, prefab.PrefabMesh->Mesh);
+    EXPECT_EQ(clone->Material(), prefab.Material());
+
+    state->Draw = [&] {
+        prefab.Transform[12] = 100;
+        prefab.Draw(0);
+        prefab.Transform[12] = 200;
+        prefab.Draw(0);
+        clone->Transform[12] = 300;
+        clone->Draw(0);
+    };
+    harness->Step();
+    const auto& draws = LastSubmissions();
+    ASSERT_EQ(draws.size(), 3u);
+    for (const auto& draw : draws) EXPECT_EQ(draw.Mesh, prefab.PrefabMesh->Mesh);
+    // The two placements are the one mesh, so both carry the later transform.
+    EXPECT_EQ(draws[0].Transform[12], 200);
+    EXPECT_EQ(draws[1].Transform[12], 200);
+    EXPECT_EQ(draws[2].Transform[12], 300);
+
+    // A destroyed clone leaves the recording drawable.
+    clone->Destroy();
+    clone.reset();
+    state->Draw = [&] { prefab.Draw(0); };
+    harness->Step();
+    ASSERT_EQ(LastSubmissions().size(), 1u);
+    EXPECT_EQ(LastSubmissions()[0].Data->Positions.size(), 4u);
+    state->Draw = nullptr;
+    prefab.Destroy();
+    EXPECT_THROW(SpriteBatchPrefabClone{prefab}, InvalidOperation);
+}
+
+TEST_F(PrefabTest, PlacingNeedsTheHostsSpriteBatch) {
+    SpriteBatchPrefab prefab;
+    EngineHost& host = *harness->Game().GameHost();
+    host.GraphicsContext2D = std::make_shared<Jex2DGraphicsContext>();
+    EXPECT_THROW(prefab.Draw(0), InvalidOperation);
+    host.GraphicsContext2D = host.SpriteBatch();
+    prefab.Destroy();
+
+    SpriteBatchMeshClone spare;
+    EXPECT_NE(spare.Mesh, 0u);
+    EXPECT_NE(spare.Material, 0u);
+    spare.Destroy();
+}
+
+// The same draw calls, directly and through a recording, on the real back end.
+constexpr int ScreenW = 160, ScreenH = 120;
+
+class Game : public JexGame2D {
+public:
+    using JexGame2D::JexGame2D;
+};
+
+class Host : public EngineHost {
+public:
+    void Initialize() override {
+        game = std::make_shared<Game>(ScreenW, ScreenH);
+        StartGame(game);
+    }
+    std::shared_ptr<Game> game;
+};
+
+TEST(PrefabRender, RecordingGivesTheSamePixelsAsDirectDrawing) {
+    Platform::DesktopOptions options;
+    options.Hidden = true;
+    options.Width = ScreenW;
+    options.Height = ScreenH;
+    std::unique_ptr<Platform::DesktopPlatform> platform;
+    try {
+        platform = Platform::CreateDesktopPlatform(options);
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "no desktop: " << error.what();
+    }
+    Platform::SetCurrent(platform.get());
+    {
+        Host host;
+        EngineHostApp app(host);
+        platform->Step(app, 1);
+        Game& game = *host.game;
+        game.BackgroundColor = JexColor(30, 30, 60, 255);
+        auto sheet = MakeSheet();
+        game.SingleWhitePixelImage = Sprite(sheet, 15, 15, 1, 1);
+        auto red = Sprite(sheet, 0, 0, 8, 8);
+        auto blue = Sprite(sheet, 0, 8, 8, 8);
+        auto calls = [&](Jex2DGraphicsContext& context) {
+            context.DrawImage(*red, 10, 10, 0, JexColor::White, 4.0f, SpriteEffects::None);
+            context.DrawImage(*red, 50, 10, 0, JexColor::White, 4.0f, SpriteEffects::FlipHorizontally);
+            context.DrawImage(*blue, 90, 10, 0, JexColor(255, 255, 255, 128), 4.0f, SpriteEffects::FlipVertically);
+            context.DrawImage(*sheet, 0, Rectangle(8, 0, 8, 16), Rectangle(10, 60, 40, 50), JexColor::White);
+            context.DrawImage(*sheet, 60, 60, 0, Rectangle(4, 4, 8, 8), JexColor(200, 255, 255), 5.0f);
+            context.DrawRectangle(Rectangle(110, 60, 40, 30), 0, JexColor(255, 128, 0, 200));
+        };
+        auto state = std::make_shared<DrawingState>();
+        game.AddGameState("Draw", state);
+        game.SetGameState("Draw");
+
+        auto capture = [&](const std::string& name) {
+            platform->FinishGpu();
+            int w = 0, h = 0;
+            std::vector<std::uint8_t> pixels = platform->Graphics().ReadScreen(w, h);
+            if (const char* folder = std::getenv("PREFAB_RENDER_DIR")) {
+                std::filesystem::create_directories(folder);
+                std::vector<std::uint8_t> png = Platform::EncodePng(w, h, pixels, Platform::RowOrder::TopDown);
+                std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+                    .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            }
+            return pixels;
+        };
+
+        state->Draw = [&] { calls(*host.GraphicsContext2D); };
+        platform->Step(app, 2);
+        const std::vector<std::uint8_t> direct = capture("prefab-direct");
+
+        SpriteBatchPrefab prefab;
+        prefab.Begin(false, 9, ScreenW, ScreenH);
+        calls(prefab);
+        prefab.End();
+        state->Draw = [&] { prefab.Draw(0); };
+        platform->Step(app, 2);
+        const std::vector<std::uint8_t> baked = capture("prefab-baked");
+
+        ASSERT_EQ(direct.size(), baked.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != baked[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+        // And something was drawn: the scaled red square's middle.
+        const std::size_t middle = (static_cast<std::size_t>(26) * ScreenW + 26) * 4;
+        EXPECT_EQ(direct[middle], 255);
+        EXPECT_EQ(direct[middle + 1], 0);
+
+        // Moved by its transform, the recording lands elsewhere.
+        prefab.Transform[12] = 5;
+        platform->Step(app, 1);
+        const std::vector<std::uint8_t> moved = capture("prefab-moved");
+        EXPECT_NE(moved, baked);
+        const std::size_t shifted = (static_cast<std::size_t>(26) * ScreenW + 31) * 4;
+        EXPECT_EQ(moved[shifted], direct[middle]);
+        state->Draw = nullptr;
+        prefab.Destroy();
+    }
+    Platform::SetCurrent(nullptr);
+}
+
+}  // namespace
