@@ -16,9 +16,9 @@ public:
     static inline std::optional<std::string> ExtraText;
     /// The makers' handles and pages on the two networks: settings of the application.
     static inline std::string FacebookHandle = "Harvelin";
-    static inline std::string FacebookURL = "https://www.facebook.com/Harvelin";
+    static inline std::string FacebookURL = "https://friends.social.example/Harvelin";
     static inline std::string TwitterHandle = "@Harvelin";
-    static inline std::string TwitterURL = "https://twitter.com/Harvelin";
+    static inline std::string TwitterURL = "https://chirps.social.example/Harvelin";
 
     AboutDialog() : AboutDialog(true) {}
     /// Throws LookupError when the frame image is not registered.

@@ -43,6 +43,7 @@ public:
     void Update(float secondsElapsed) override;
     void AddedToGame() override;
     void RemovedFromGame() override;
+    void Constructed() override;
     JexMath::Rectangle BoundingBox() const override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
     std::string GetItemInteractText(Questrel::InventoryItem& item) override;

@@ -56,7 +56,9 @@ KitchenCounter::KitchenCounter() : ItemContainer("KitchenCounter") {
     SetVerticalStackable(EItemStackable::Top);
 }
 
-std::string KitchenCounter::GetItemInteractText(InventoryItem& item) { return "Put " + item.ShortName() + " on Counter"; }
+std::string KitchenCounter::GetItemInteractText(InventoryItem& item) {
+    return "Put " + item.ShortName() + " on Counter";
+}
 
 PeabodyBuiltinCounter::PeabodyBuiltinCounter() : ItemContainer("PeabodyBuiltinCounter") {
     SetOpen(true);

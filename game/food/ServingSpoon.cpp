@@ -23,7 +23,8 @@ ServingSpoon::ServingSpoon() {
 bool ServingSpoon::CanPutInContainer(Questrel::ItemContainer& container) {
     Questrel::Room* room = container.Room();
     if (!room || room->Name != "PeabodyKitchen") return true;
-    if (Questrel::BehavingActor* peabody = Cast::Peabody()) peabody->SayText("You found the spoon!\nPlease put it in the Yams.");
+    if (Questrel::BehavingActor* peabody = Cast::Peabody())
+        peabody->SayText("You found the spoon!\nPlease put it in the Yams.");
     return false;
 }
 

@@ -1,0 +1,30 @@
+#include "game/food/FakeOwl.h"
+
+#include "adventure/rooms/Room.h"
+#include "game/food/FoodWorld.h"
+#include "game/story/StoryFlag.h"
+
+namespace Brollo {
+
+FakeOwl::FakeOwl() : InventoryItem("Owl") {
+    SetName("Fake Owl");
+    SetLookAtString("It's supposed to scare other birds.");
+}
+
+Questrel::InventoryItem* FakeOwl::Pickup(Questrel::RoomObject& entity, bool playSound) {
+    if (Story::Has(StoryFlag::ScaredPigeon)) {
+        FoodWorld::PlayerSays("I think I'll leave him there\nto keep the pigeons away.");
+        return nullptr;
+    }
+    return InventoryItem::Pickup(entity, playSound);
+}
+
+bool FakeOwl::Drop(float x, float y, Questrel::Room* room) {
+    if (room && room->Name == "PeabodyBackyard" && !peabodyBackyardText.empty()) {
+        FoodWorld::PlayerSays(peabodyBackyardText);
+        peabodyBackyardText.clear();
+    }
+    return InventoryItem::Drop(x, y, room);
+}
+
+}  // namespace Brollo

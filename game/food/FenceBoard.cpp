@@ -1,0 +1,80 @@
+#include "game/food/FenceBoard.h"
+
+#include "adventure/rooms/Room.h"
+#include "adventure/state/World.h"
+#include "game/food/Cast.h"
+#include "game/food/FoodWorld.h"
+#include "game/food/HamBone.h"
+#include "game/food/YardItems.h"
+#include "game/objects/ArtPixels.h"
+#include "game/story/StoryFlag.h"
+
+namespace Brollo {
+
+FenceBoard::FenceBoard() : InteractableEntity("FenceBoard") {
+    SetVerticalPlacement(Questrel::EItemPlacement::Wall);
+    HorizontalVolumeDecayFactor = 5;
+}
+
+bool FenceBoard::DogInHole() { return Story::Has(StoryFlag::PicklesMissing) && !Cast::MrPickles(); }
+
+std::string FenceBoard::Name() const { return Visible ? "Loose Board" : "Hole in the Fence"; }
+
+void FenceBoard::AddedToRoom() {
+    InteractableEntity::AddedToRoom();
+    if (Story::Has(StoryFlag::DiningTableHasBoard)) Visible = false;
+}
+
+std::string FenceBoard::LookAtString() const {
+    if (Visible) return "Hmmm, it might fit our\ndining room table...";
+    return DogInHole() ? "I think the barking is\ncoming from in here." : "I'll put the board back tomorrow...";
+}
+
+bool FenceBoard::CanItemInteract(Questrel::InventoryItem& item) {
+    if (dynamic_cast<Crowbar*>(&item)) return Visible;
+    if (dynamic_cast<HamBone*>(&item)) return !Visible;
+    return false;
+}
+
+std::string FenceBoard::GetItemInteractText(Questrel::InventoryItem& item) {
+    if (dynamic_cast<Crowbar*>(&item)) return "Pry Board off of Fence with Crowbar";
+    if (dynamic_cast<HamBone*>(&item)) return "Wave Ham Bone in Hole";
+    return {};
+}
+
+bool FenceBoard::ItemInteract(Questrel::InventoryItem& item) {
+    Questrel::Room* room = Room();
+    if (dynamic_cast<Crowbar*>(&item) && Visible) {
+        Visible = false;
+        if (room) {
+            auto board = Questrel::World::Make<FenceBoardItem>();
+            board->X = X - Px(1);
+            board->Y = Y - Px(1);
+            room->AddObject(board);
+            board->Gravity = board->BaseGravity;
+        }
+        PlaySound("WoodSqueak");
+        FoodWorld::PlayerSays("Ooof! There we go!");
+    } else if (dynamic_cast<HamBone*>(&item) && !Visible) {
+        if (DogInHole() && room) {
+            FoodWorld::PlayerSays("Mr. Pickles!");
+            Cast::MakeMrPickles(*room, MidX());
+            PlaySound("DogBark");
+        } else {
+            FoodWorld::PlayerSays("No reason to do that now!");
+        }
+    }
+    return false;
+}
+
+void FenceBoard::Update(float secondsElapsed) {
+    InteractableEntity::Update(secondsElapsed);
+    if (!DogInHole()) return;
+    barkSeconds -= secondsElapsed;
+    if (barkSeconds < 0) {
+        PlaySound("DogBark");
+        barkSeconds = 1 + 5 * FoodWorld::Random();
+    }
+}
+
+}  // namespace Brollo
