@@ -59,7 +59,7 @@ void Brother::AddBehaviors() {
     BrolloActor::AddBehaviors();
     ChairType = &IsKiddieChair;
     SitOffset = -Px(1);
-    auto interrupt = std::make_shared<InterruptBehavior>();
+    auto interrupt = std::make_shared<Brollo::InterruptBehavior>();
     interrupt->InterruptSeconds = 15;
     interrupt->InterrupterSayBucket = std::make_shared<InterruptBehavior::LineBucket>();
     interrupt->InterrupterSayBucket->Add(
@@ -80,7 +80,7 @@ void Brother::AddIdleActions() {
         AddIdleAction(
             1,
             [this] {
-                if (Mom* mom = Mom::Instance.Get()) GetBehavior<InterruptBehavior>("Interrupt").Interrupt(*mom);
+                if (Mom* mom = Mom::Instance.Get()) GetBehavior<Brollo::InterruptBehavior>("Interrupt").Interrupt(*mom);
             },
             1);
 }

@@ -18,11 +18,8 @@
 #include "engine/ui/AboutDialog.h"
 #include "engine/ui/HarvelinLogoState.h"
 #include "engine/ui/JexUI.h"
-#include "game/story/InGame.h"
-#if __has_include("game/arcade/DragonGame.h")
 #include "game/arcade/DragonGame.h"
-#define BROLLO_HAVE_DRAGON_GAME 1
-#endif
+#include "game/story/InGame.h"
 
 namespace Brollo {
 
@@ -95,9 +92,7 @@ void BrolloGame::LoadContent() {
     AddGameState("PauseMenu", pauseMenu);
     AddGameState("HarvelinLogo", std::make_shared<HarvelinLogoState>("InGame", JexGame::PixelScale));
     AddGameState("InGame", std::make_shared<InGame>());
-#ifdef BROLLO_HAVE_DRAGON_GAME
     AddGameState("Dragon", Questrel::ArcadeGameState::Create<DragonGame>());
-#endif
 
     SetGameState("HarvelinLogo");
 }

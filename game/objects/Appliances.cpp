@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/graphics/JexAnimation.h"
 #include "engine/core/Truncate.h"
+#include "engine/graphics/JexAnimation.h"
 #include "game/objects/ArtPixels.h"
 
 namespace Brollo {

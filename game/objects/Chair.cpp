@@ -30,7 +30,9 @@ void SeatOccupier(Questrel::InteractableEntity& chair, const std::string& imageN
     if (animation && animation->HasSequence(sequence)) animation->PlaySequence(sequence);
 }
 
-Chair::Chair(const std::string& imageName) : InteractableEntity(imageName), imageName(imageName) { InteractSeconds = 0; }
+Chair::Chair(const std::string& imageName) : InteractableEntity(imageName), imageName(imageName) {
+    InteractSeconds = 0;
+}
 
 void Chair::StartInteraction() {
     InteractableEntity::StartInteraction();

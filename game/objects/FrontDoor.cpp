@@ -25,8 +25,8 @@ bool FrontDoor::Interact(Questrel::RoomObject& entity) {
         if (tina) tina->ResetIdleActions(true);
         if (nina)
             if (Mom* mom = Mom::Instance.Get())
-                nina->GetBehavior<Questrel::FindObjectBehavior>("FindObject").StartFindObject(*mom, nullptr, false,
-                                                                                              false);
+                nina->GetBehavior<Questrel::FindObjectBehavior>("FindObject")
+                    .StartFindObject(*mom, nullptr, false, false);
         if (tina) tina->SayText("Hi Cousin!");
         if (InGame* game = InGame::Instance()) game->DoStuffedBrolloStuff();
     }

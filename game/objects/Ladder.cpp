@@ -78,6 +78,8 @@ bool Ladder::Interact(Questrel::RoomObject& entity) {
     return true;
 }
 
-Questrel::Room* Ladder::GetOtherRoom(Questrel::Room* fromRoom) const { return fromRoom == bottomRoom ? topRoom : bottomRoom; }
+Questrel::Room* Ladder::GetOtherRoom(Questrel::Room* fromRoom) const {
+    return fromRoom == bottomRoom ? topRoom : bottomRoom;
+}
 
 }  // namespace Brollo

@@ -122,7 +122,8 @@ public:
 
 class PaintingHalloweenKids : public LookAtWallProp {
 public:
-    PaintingHalloweenKids() : LookAtWallProp("PaintingHalloweenKids", "Photo", "Me and my little brother\nlast Halloween!") {}
+    PaintingHalloweenKids()
+        : LookAtWallProp("PaintingHalloweenKids", "Photo", "Me and my little brother\nlast Halloween!") {}
 };
 
 class PaintingMasterpiece : public Questrel::SimpleWallObject {

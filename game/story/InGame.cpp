@@ -15,13 +15,10 @@
 #include "engine/ui/DialogButton.h"
 #include "engine/ui/Dock.h"
 #include "engine/ui/JexUI.h"
+#include "game/food/SlingshotUI.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/IntroSequence.h"
 #include "game/story/StoryFlag.h"
-#if __has_include("game/food/SlingshotUI.h")
-#include "game/food/SlingshotUI.h"
-#define BROLLO_HAVE_SLINGSHOT_UI 1
-#endif
 
 namespace Brollo {
 
@@ -31,7 +28,6 @@ using Questrel::World;
 InGame* InGame::Instance() { return dynamic_cast<InGame*>(Questrel::AdventureGameState::Instance); }
 
 InGame::InGame() {
-#ifdef BROLLO_HAVE_SLINGSHOT_UI
     slingshotUI = std::make_shared<SlingshotUI>();
     slingshotUI->SetVisible(false);
     if (JexGame::Instance && JexGame::Instance->SecondaryUI && secondaryDock) {
@@ -45,21 +41,16 @@ InGame::InGame() {
         slingshotUI->HorizontalPadding = 3 * JexUI::DefaultScale();
         mainDock->Children().push_back(slingshotUI);
     }
-#endif
 }
 
 InGame::~InGame() = default;
 
 void InGame::ShowSlingshotUI() {
-#ifdef BROLLO_HAVE_SLINGSHOT_UI
     if (slingshotUI) slingshotUI->SetVisible(true);
-#endif
 }
 
 void InGame::HideSlingshotUI() {
-#ifdef BROLLO_HAVE_SLINGSHOT_UI
     if (slingshotUI) slingshotUI->SetVisible(false);
-#endif
 }
 
 void InGame::Start() {

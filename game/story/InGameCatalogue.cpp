@@ -3,6 +3,7 @@
 #include "adventure/editing/ItemInfo.h"
 #include "adventure/editing/ItemInfoCategory.h"
 #include "adventure/editing/ItemInventory.h"
+#include "game/characters/Crow.h"
 #include "game/food/CookingPots.h"
 #include "game/food/CrowsNest.h"
 #include "game/food/FenceBoard.h"
@@ -169,6 +170,7 @@ void InGame::InitializeItemBrowser() {
                                    ItemInfo::Of<KiddieChairLeft>("KiddieChairLeft"),
                                    ItemInfo::Of<KiddieChairCenter>("KiddieChairCenter"),
                                    ItemInfo::Of<KiddieChairRight>("KiddieChairRight"),
+                                   ItemInfo::Of<Crow>("Crow"),
                                    ItemInfo::Of<CookingPots>("CookingPots"),
                                }});
 }

@@ -13,6 +13,18 @@
 #include "engine/core/Errors.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/JexAnimation.h"
+#include "game/characters/Brother.h"
+#include "game/characters/CousinNina.h"
+#include "game/characters/CousinTina.h"
+#include "game/characters/Dad.h"
+#include "game/characters/Granny.h"
+#include "game/characters/Mom.h"
+#include "game/characters/MrPickles.h"
+#include "game/characters/Peabody.h"
+#include "game/characters/Player.h"
+#include "game/characters/SitInChairBehavior.h"
+#include "game/characters/Snowball.h"
+#include "game/characters/UncleLeon.h"
 #include "game/food/BrolloBird.h"
 #include "game/food/BrusselSprouts.h"
 #include "game/food/CrowsNest.h"
@@ -40,7 +52,6 @@
 #include "game/objects/PlainFurniture.h"
 #include "game/objects/Sofa.h"
 #include "game/rooms/GameRooms.h"
-#include "game/story/CastHeaders.h"
 #include "game/story/DiningRoom.h"
 #include "game/story/DiningTable.h"
 #include "game/story/InGame.h"
@@ -94,19 +105,11 @@ void StandOnFloor(RoomObject& object, Room& room) {
 }  // namespace
 
 void InGame::ResetWorldStatics() {
-#ifdef BROLLO_HAVE_CAST
     SitInChairBehavior::Eat = false;
-#endif
     Yams::Instance = nullptr;
 }
 
-std::shared_ptr<Questrel::AdventurePlayer> InGame::MakePlayer() {
-#ifdef BROLLO_HAVE_CAST
-    return World::Make<Brollo::Player>();
-#else
-    return World::Make<Questrel::AdventurePlayer>("Girl");
-#endif
-}
+std::shared_ptr<Questrel::AdventurePlayer> InGame::MakePlayer() { return World::Make<Brollo::Player>(); }
 
 void InGame::ResetPigeons() {
 #ifdef BROLLO_HAVE_PIGEON
@@ -162,7 +165,6 @@ void InGame::PlaceItems() {
 }
 
 void InGame::PlaceCharacters() {
-#ifdef BROLLO_HAVE_CAST
     auto resident = [this]<class T>(const char* roomName) -> T& {
         auto character = World::Make<T>();
         StandOnFloor(*character, GetRoom(roomName));
@@ -190,7 +192,6 @@ void InGame::PlaceCharacters() {
     KittyBed& bed = BROLLO_REQUIRE(GetRoom("Hallway"), KittyBed);
     cat.SetMidX(bed.MidX());
     cat.SetDepth(bed.Depth() + 0.001f);
-#endif
 }
 
 void InGame::ReplayStory() {
@@ -208,7 +209,6 @@ void InGame::ReplayStory() {
     if (Story::Has(StoryFlag::KidsSitting)) KidsSitDown(true);
 }
 
-#ifdef BROLLO_HAVE_CAST
 namespace {
 void RefreshIdle(BrolloActor* actor) {
     if (actor) actor->ResetIdleActions(true);
@@ -220,18 +220,14 @@ void TakeChair(BrolloActor* actor, bool immediate) {
     if (actor) actor->GetBehavior<SitInChairBehavior>("SitInChair").FindChair(immediate);
 }
 }  // namespace
-#endif
 
 void InGame::DoCanStuffBrolloStuff() {
-#ifdef BROLLO_HAVE_CAST
     RefreshIdle(Dad::Instance.Get());
     RefreshMomReminders();
-#endif
 }
 
 void InGame::DoHaveLadderStuff() {
     if (!Story::Has(StoryFlag::HaveLadder)) return;
-#ifdef BROLLO_HAVE_CAST
     // A repeated call moves the guests that are already there instead of bringing new ones.
     auto guest = [this]<class T>() -> T& {
         if (T* existing = T::Instance.Get()) return *existing;
@@ -283,16 +279,13 @@ void InGame::DoHaveLadderStuff() {
         if (Room* room = actor->Room()) actor->Y = room->FloorMid() - actor->Height;
     RefreshIdle(Dad::Instance.Get());
     RefreshMomReminders();
-#endif
     TimeOfDay = 12;
 }
 
 void InGame::DoStuffedBrolloStuff() {
     if (!Story::Has(StoryFlag::StuffedBrollo)) return;
-#ifdef BROLLO_HAVE_CAST
     RefreshIdle(Dad::Instance.Get());
     RefreshMomReminders();
-#endif
     TimeOfDay = 14;
 }
 
@@ -308,12 +301,10 @@ void InGame::DoBrolloInOvenStuff() {
         if (Lamp* lamp = GetRoom("RoofRight").FindObjectOfType<Lamp>()) lamp->TurnOn();
         if (auto* hallway = dynamic_cast<Hallway*>(&GetRoom("Hallway")); hallway && hallway->Ladder)
             hallway->Ladder->Extend();
-#ifdef BROLLO_HAVE_CAST
         RefreshIdle(Dad::Instance.Get());
         RefreshMomReminders();
         RefreshIdle(CousinNina::Instance.Get());
         RefreshIdle(CousinTina::Instance.Get());
-#endif
         TimeOfDay = 17;
     }
     if (auto* dining = dynamic_cast<DiningRoom*>(&GetRoom("DiningRoom"))) dining->UpdateKiddieTable();
@@ -334,9 +325,7 @@ void InGame::DoYamStuff() {
     } else if (!rawYams) {
         rawCounter.AddItem(*World::Make<RawYams>(), true);
     }
-#ifdef BROLLO_HAVE_CAST
     RefreshIdle(Peabody::Instance.Get());
-#endif
 }
 
 void InGame::CheckMomStuff() {
@@ -358,14 +347,11 @@ void InGame::CheckMomStuff() {
             if (!table.Item || !dynamic_cast<Gravy*>(table.Item)) ForceInto(table, *World::Make<Gravy>(), Px(7));
         }
     }
-#ifdef BROLLO_HAVE_CAST
     RefreshIdle(Mom::Instance.Get());
     RefreshMomReminders();
-#endif
 }
 
 void InGame::DoPicklesStuff() {
-#ifdef BROLLO_HAVE_CAST
     auto makeDog = [this](Room& room, float centre) -> MrPickles& {
         auto dog = World::Make<MrPickles>();
         StandOnFloor(*dog, room);
@@ -394,9 +380,6 @@ void InGame::DoPicklesStuff() {
     } else if (MrPickles* dog = MrPickles::Instance.Get()) {
         Scene->RemoveObject(dog->shared_from_this());
     }
-#else
-    if (Story::Has(StoryFlag::PicklesMissing)) TimeOfDay = 18;
-#endif
 }
 
 void InGame::DoHamBone() {
@@ -408,7 +391,6 @@ void InGame::DoHamBone() {
 
 void InGame::AdultsSitDown(bool immediate) {
     if (TV* tv = TV::Instance.Get()) tv->TurnOff();
-#ifdef BROLLO_HAVE_CAST
     TakeChair(UncleLeon::Instance.Get(), immediate);
     TakeChair(Dad::Instance.Get(), immediate);
     RefreshMomReminders();
@@ -426,20 +408,13 @@ void InGame::AdultsSitDown(bool immediate) {
                 },
                 true, false);
     }
-#else
-    (void)immediate;
-#endif
 }
 
 void InGame::KidsSitDown(bool immediate) {
-#ifdef BROLLO_HAVE_CAST
     TakeChair(Brother::Instance.Get(), immediate);
     TakeChair(CousinTina::Instance.Get(), immediate);
     TakeChair(CousinNina::Instance.Get(), immediate);
     RefreshMomReminders();
-#else
-    (void)immediate;
-#endif
 }
 
 }  // namespace Brollo

@@ -6,25 +6,12 @@
 #include "engine/core/JexGame.h"
 #include "engine/core/JexScene.h"
 #include "engine/ui/FadeCredits.h"
-#include "game/story/InGame.h"
-#if __has_include("game/characters/Crow.h")
 #include "game/characters/Crow.h"
-#define BROLLO_HAVE_CROW 1
-#endif
+#include "game/story/InGame.h"
 
 namespace Brollo {
 
 using namespace Jexora;
-
-namespace {
-Questrel::RoomObject* IntroCrow() {
-#ifdef BROLLO_HAVE_CROW
-    return Crow::Instance.Get();
-#else
-    return nullptr;
-#endif
-}
-}  // namespace
 
 IntroSequence::IntroSequence() {
     StartWhenAddedToScene = true;
@@ -34,20 +21,18 @@ IntroSequence::IntroSequence() {
     steps.emplace_back(
         [] {
             InGame* state = InGame::Instance();
-            Questrel::RoomObject* crow = IntroCrow();
+            Crow* crow = Crow::Instance.Get();
             if (!state || !crow) return;
             if (crow->Room()) state->SetRoom(crow->Room());
             state->CameraFocusEntity = crow;
             state->CenterCameraOnEntity = true;
             state->FixCameraToGround = true;
-#ifdef BROLLO_HAVE_CROW
-            Crow::Instance->DoIntroFlight();
-#endif
+            crow->DoIntroFlight();
         },
         0.0f,
         [](ScriptedSequence&) {
             InGame* state = InGame::Instance();
-            Questrel::RoomObject* crow = IntroCrow();
+            Crow* crow = Crow::Instance.Get();
             return !state || !crow || state->CameraFocusEntity != crow;
         });
 

@@ -7,16 +7,28 @@
 #include "adventure/state/World.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/JexAnimation.h"
+#include "game/characters/Brother.h"
+#include "game/characters/CousinNina.h"
+#include "game/characters/CousinTina.h"
+#include "game/characters/Dad.h"
+#include "game/characters/Granny.h"
+#include "game/characters/Mom.h"
+#include "game/characters/MrPickles.h"
+#include "game/characters/Peabody.h"
+#include "game/characters/Player.h"
+#include "game/characters/SitInChairBehavior.h"
+#include "game/characters/Snowball.h"
+#include "game/characters/UncleLeon.h"
 #include "game/food/BrolloBird.h"
 #include "game/food/Gravy.h"
 #include "game/food/MashedPotatoBowl.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/food/Potatoes.h"
 #include "game/food/Yams.h"
+#include "game/food/YardItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/ItemHolders.h"
 #include "game/objects/PlainFurniture.h"
-#include "game/story/CastHeaders.h"
 #include "game/story/InGame.h"
 
 namespace Brollo::StoryCast {
@@ -24,9 +36,7 @@ namespace Brollo::StoryCast {
 using Questrel::InventoryItem;
 
 TableThing KindOf(InventoryItem& item) {
-#ifdef BROLLO_HAVE_FENCE_BOARD
     if (dynamic_cast<FenceBoardItem*>(&item)) return TableThing::FenceBoard;
-#endif
     if (dynamic_cast<TableCloth*>(&item)) return TableThing::TableCloth;
     if (dynamic_cast<BrolloBird*>(&item)) return TableThing::Brollo;
     if (dynamic_cast<Yams*>(&item)) return TableThing::Yams;
@@ -54,7 +64,6 @@ void HidePotatoes() {
 
 void PutPieOn(Table& table) { table.AddItem(*Questrel::World::Make<PumpkinPie>(), true); }
 
-#ifdef BROLLO_HAVE_CAST
 void RefreshMomReminders() {
     if (Brollo::Mom* mom = Brollo::Mom::Instance.Get()) mom->UpdatePlayerRemind();
 }
@@ -105,18 +114,5 @@ void SnowballJumps() {
     cat->Animation()->PlaySequence("JumpRight");
     cat->Meow();
 }
-#else
-void RefreshMomReminders() {}
-void RefreshMomIdleActions() {}
-void RefreshNinaIdleActions() {}
-void StartMomHamErrand() {}
-void SetEating(bool) {}
-Questrel::Speaker* Mom() { return nullptr; }
-Questrel::Speaker* Dad() { return nullptr; }
-Questrel::Speaker* UncleLeon() { return nullptr; }
-void RemoveDinerGuests() {}
-void PlaceSnowballBeside(Questrel::AdventurePlayer&) {}
-void SnowballJumps() {}
-#endif
 
 }  // namespace Brollo::StoryCast

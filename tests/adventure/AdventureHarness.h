@@ -29,6 +29,7 @@ class FixtureState : public AdventureGameState {
 public:
     std::function<void(FixtureState&)> Build;
     int Starts = 0;
+    int Updates = 0;
     /// Every line reported through TextWasSaid, in order.
     std::vector<std::string> SaidTexts;
 
@@ -39,6 +40,10 @@ public:
         ++Starts;
         auto build = Build;
         if (build) build(*this);
+    }
+    void Update(float secondsElapsed) override {
+        AdventureGameState::Update(secondsElapsed);
+        ++Updates;
     }
 };
 

@@ -1,6 +1,6 @@
-// Real pixels from the desktop back end with the packaged art: the HUD with speech, and the sky at
-// every hour of the table. With ADVENTURE_RENDER_DIR set, each screen is also written there as a
-// PNG for a person to look at.
+// Real pixels from the desktop back end with the packaged art: the HUD with speech, the sky at every
+// hour of the table, the pause menu with its popups and an arcade game's screens. With
+// ADVENTURE_RENDER_DIR set, each screen is also written there as a PNG for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,14 +11,18 @@
 #include <sstream>
 
 #include "adventure/actors/AdventurePlayer.h"
+#include "adventure/arcade/HiScoreEntryUI.h"
+#include "adventure/arcade/HiScoreGameState.h"
 #include "adventure/hud/ActionContextDisplay.h"
 #include "adventure/hud/Cloud.h"
+#include "adventure/hud/PauseMenuState.h"
 #include "adventure/hud/TimeOfDayColor.h"
 #include "adventure/items/InventoryItem.h"
 #include "adventure/rooms/SaveableRoom.h"
 #include "adventure/state/AdventureGame.h"
 #include "adventure/state/AdventureGameState.h"
 #include "adventure/state/World.h"
+#include "engine/core/JexEntity.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/ImageManifest.h"
 #include "engine/graphics/JexAnimation.h"
@@ -26,6 +30,8 @@
 #include "engine/host/EngineHost.h"
 #include "engine/host/EngineHostApp.h"
 #include "engine/input/JexInputManager.h"
+#include "engine/save/JexSaveState.h"
+#include "engine/ui/GameMenuItem.h"
 #include "engine/ui/JexUI.h"
 #include "platform/Image.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -47,6 +53,15 @@ public:
     }
 };
 
+/// A hi-score game on the packaged arcade art whose play the test drives.
+class RenderArcade : public HiScoreGameState {
+public:
+    RenderArcade()
+        : HiScoreGameState("Dragon", "Dragon", 400, 240, JexColor(20, 24, 60, 255), JexColor(90, 160, 230, 255)) {
+        DefaultHiScores = {{1200, "GOR", false}, {800, "BWG", false}, {400, "DRA", false}};
+    }
+};
+
 class RenderGame : public AdventureGame {
 public:
     RenderGame() : AdventureGame(ScreenW, ScreenH) { PixelScale = 8; }
@@ -55,11 +70,19 @@ public:
         LoadImageManifest(DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
         for (const char* name : {"MenuSelect", "OpenDoor", "Step", "DefaultItem"}) AddSound(name);
         DefaultFont = GetFont("04b25-3");
+        AddFont("Bitfont", GetImage("Bitfont"), true);
         ConfigureInput();
         State = std::make_shared<RenderState>();
         AddGameState("InGame", State);
+        Menu = std::make_shared<PauseMenuState>(std::vector<std::shared_ptr<GameMenuItem>>{}, true, true);
+        Menu->HowToPlayIntroText = "Find your way around the house!";
+        AddGameState("PauseMenu", Menu);
+        Arcade = ArcadeGameState::Create<RenderArcade>();
+        AddGameState("Dragon", Arcade);
     }
     std::shared_ptr<RenderState> State;
+    std::shared_ptr<PauseMenuState> Menu;
+    std::shared_ptr<RenderArcade> Arcade;
 };
 
 class RenderHost : public EngineHost {
@@ -254,6 +277,97 @@ TEST_F(HudRenderTest, TheSkyByTheHour) {
         EXPECT_NEAR(got.G, top.G, 2) << hour;
         EXPECT_NEAR(got.B, top.B, 2) << hour;
     }
+}
+
+TEST_F(HudRenderTest, ThePauseMenuAndItsPopups) {
+    BuildWorld();
+    Game().ShowPauseMenu();
+    Step(3);
+    ASSERT_EQ(Game().CurrentGameStateName(), "PauseMenu");
+    Capture("pause-menu");
+    // The menu's white items sit in the middle of the screen, nothing at its edges.
+    EXPECT_GT(Count(ScreenW / 3, ScreenH / 4, 2 * ScreenW / 3, 3 * ScreenH / 4, IsWhite), 500);
+    EXPECT_EQ(Count(0, 0, ScreenW / 6, ScreenH, IsWhite), 0);
+    EXPECT_EQ(Count(5 * ScreenW / 6, 0, ScreenW, ScreenH, IsWhite), 0);
+
+    struct Popup {
+        const char* Name;
+        std::function<void()> Show;
+    };
+    const Popup popups[] = {
+        {"pause-howtoplay-touch", [this] { Game().Menu->ShowHowToPlay(); }},
+        {"pause-howtoplay-keys",
+         [this] {
+             AdventureGame::SetUseTouchControls(false);
+             Game().Menu->ShowHowToPlay();
+             AdventureGame::SetUseTouchControls(true);
+         }},
+        {"pause-startover", [this] { Game().Menu->RestartGame(); }},
+        {"pause-about", [this] { Game().Menu->ShowAbout(); }},
+        {"pause-exit", [this] { Game().Menu->ShowExitConfirmation(); }},
+    };
+    for (const Popup& popup : popups) {
+        popup.Show();
+        Step(3);
+        ASSERT_EQ(Game().Menu->PopupCount(), 1) << popup.Name;
+        Capture(popup.Name);
+        EXPECT_GT(Count(0, 0, ScreenW, ScreenH, IsWhite), 500) << popup.Name;
+        // Every line fits: no text reaches the screen's edge rows and columns.
+        EXPECT_EQ(Count(0, 0, ScreenW, 2, IsWhite) + Count(0, ScreenH - 2, ScreenW, ScreenH, IsWhite) +
+                      Count(0, 0, 2, ScreenH, IsWhite) + Count(ScreenW - 2, 0, ScreenW, ScreenH, IsWhite),
+                  0)
+            << popup.Name;
+        Game().Menu->CloseAllPopups();
+        Step(2);
+    }
+    Game().Menu->Close();
+    Step(2);
+    EXPECT_EQ(Game().CurrentGameStateName(), "InGame");
+}
+
+TEST_F(HudRenderTest, AnArcadeGamesAttractPlayAndInitialsScreens) {
+    JexSaveState::DeleteAll();
+    BuildWorld();
+    RenderArcade& arcade = *Game().Arcade;
+    Game().PushGameState("Dragon", false);
+    Step(3);
+    ASSERT_TRUE(arcade.AttractShowing());
+    Capture("arcade-attract");
+    // The arcade screen is centred: its attract colour in the middle, the dark surround outside it.
+    const int left = (ScreenW - 800) / 2, top = (ScreenH - 480) / 2;
+    auto attractBlue = [](JexColor c) { return c.R == 20 && c.G == 24 && c.B == 60; };
+    EXPECT_GT(Count(left, top, left + 800, top + 480, attractBlue), 800 * 480 / 2);
+    EXPECT_EQ(Count(0, 0, left - 1, ScreenH, attractBlue), 0);
+    // Logo, table and start line: light pixels in the upper, middle and lower thirds of the screen.
+    auto light = [](JexColor c) { return c.R + c.G + c.B > 500; };
+    for (int third = 0; third < 3; ++third)
+        EXPECT_GT(Count(left, top + third * 160, left + 800, top + (third + 1) * 160, light), 100) << third;
+
+    arcade.StartGame();
+    arcade.SetScore(950);
+    auto dragon = std::make_shared<JexEntity>();
+    dragon->SetAnimation(std::make_shared<JexAnimation>("Dragon"));
+    dragon->X = 120;
+    dragon->Y = 200;
+    arcade.Scene()->AddObject(dragon);
+    Step(3);
+    ASSERT_TRUE(arcade.PlayingGame);
+    Capture("arcade-play");
+    auto sky = [](JexColor c) { return c.R == 90 && c.G == 160 && c.B == 230; };
+    EXPECT_GT(Count(left, top, left + 800, top + 480, sky), 800 * 480 / 2);
+    // Score at the top left, hi score at the top right.
+    EXPECT_GT(Count(left, top, left + 200, top + 60, light), 50);
+    EXPECT_GT(Count(left + 600, top, left + 800, top + 60, light), 50);
+    EXPECT_EQ(arcade.HiScoreText(), "01200");
+
+    arcade.StopGame();
+    Step(3);
+    ASSERT_TRUE(arcade.GameOverShowing());
+    ASSERT_TRUE(arcade.EntryUI()->Visible());
+    Capture("arcade-initials");
+    EXPECT_GT(Count(left + 200, top + 120, left + 600, top + 360, light), 100);
+    Game().PopGameState();
+    Step(2);
 }
 
 }  // namespace

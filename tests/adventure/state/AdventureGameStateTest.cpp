@@ -5,7 +5,12 @@
 
 #include "adventure/objects/SimpleObjects.h"
 #include "engine/core/JexPixelScene.h"
+#include "engine/input/ButtonMapping.h"
+#include "engine/input/Buttons.h"
+#include "engine/input/JexInputKey.h"
 #include "engine/input/JexInputManager.h"
+#include "engine/input/KeyMapping.h"
+#include "engine/ui/UIElement.h"
 #include "tests/adventure/FixtureWorld.h"
 
 namespace QuestrelTest {
@@ -127,6 +132,60 @@ TEST(AdventureGameTest, PixelScaleAndKeyboardMappings) {
     EXPECT_TRUE(input.IsDown("Interact"));
     harness.platform.KeyUp(Platform::Key::X);
     harness.Step();
+}
+
+TEST(AdventureGameTest, DebugPauseFrameStepAndInterfaceToggleByKeysAndPad) {
+    AdventureHarness harness;
+    harness.StartInGame([](FixtureState& state) { FixtureWorld::WithPlayer(state); });
+    harness.Step();
+    AdventureGame& game = harness.Game();
+    FixtureState& state = harness.State();
+    JexInputManager& input = *JexGame::InputManager;
+    input.AddMapping("Pause", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::P}));
+    input.AddMapping("AdvanceFrame",
+                     std::make_shared<ButtonMapping>(std::initializer_list<Buttons>{Buttons::RightShoulder}));
+    input.AddMapping("ToggleUI", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::U}));
+    const int pad = harness.platform.PlugPad("Pad");
+    auto press = [&harness](Platform::Key key) {
+        harness.platform.KeyDown(key);
+        harness.Step();
+        harness.platform.KeyUp(key);
+        harness.Step();  // a click is a press and its release
+    };
+
+    press(Platform::Key::P);
+    ASSERT_TRUE(game.Paused());
+    int updates = state.Updates;
+    harness.Step(10);
+    EXPECT_EQ(state.Updates, updates);
+
+    // One press of the shoulder button lets exactly one more update of the in-game state run.
+    harness.platform.PadButton(pad, Platform::Pad::RightShoulder, true);
+    harness.Step();
+    harness.platform.PadButton(pad, Platform::Pad::RightShoulder, false);
+    harness.Step(10);
+    EXPECT_TRUE(game.Paused());
+    EXPECT_EQ(state.Updates, updates + 1);
+
+    // Paused: scene only, then interface only, then both again.
+    const std::shared_ptr<UIElement> root = game.UserInterface()->RootUIElement();
+    ASSERT_NE(root, nullptr);
+    press(Platform::Key::U);
+    EXPECT_EQ(game.UserInterface()->RootUIElement(), nullptr);
+    EXPECT_TRUE(state.DrawScene);
+    press(Platform::Key::U);
+    EXPECT_EQ(game.UserInterface()->RootUIElement(), root);
+    EXPECT_FALSE(state.DrawScene);
+    press(Platform::Key::U);
+    EXPECT_EQ(game.UserInterface()->RootUIElement(), root);
+    EXPECT_TRUE(state.DrawScene);
+
+    press(Platform::Key::P);
+    EXPECT_FALSE(game.Paused());
+    harness.Step(3);
+    EXPECT_GT(state.Updates, updates + 1);
+    press(Platform::Key::U);  // only while paused
+    EXPECT_EQ(game.UserInterface()->RootUIElement(), root);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "adventure/behaviors/TimedBehavior.h"
 #include "adventure/state/World.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
@@ -90,9 +91,9 @@ TEST_F(FurnitureTest, AChairSeatsItsSitterLowerAndTurnedToTheTable) {
         float Shift;
         std::string Pose;
     };
-    for (const Case& c : {Case{"ChairRight", -1, "WalkLeft"}, Case{"ChairLeft", 1, "WalkRight"},
-                          Case{"ChairCenter", 0, "Stand"}, Case{"KiddieChairRight", -1, "WalkLeft"},
-                          Case{"KiddieChairCenter", 0, "Stand"}}) {
+    for (const Case& c :
+         {Case{"ChairRight", -1, "WalkLeft"}, Case{"ChairLeft", 1, "WalkRight"}, Case{"ChairCenter", 0, "Stand"},
+          Case{"KiddieChairRight", -1, "WalkLeft"}, Case{"KiddieChairCenter", 0, "Stand"}}) {
         SCOPED_TRACE(c.Chair);
         Questrel::InteractableEntity* chair = nullptr;
         Brollo::BrolloActor* sitter = nullptr;
@@ -110,6 +111,10 @@ TEST_F(FurnitureTest, AChairSeatsItsSitterLowerAndTurnedToTheTable) {
             harness->State().Scene->AddObject(actor);
             sitter = actor.get();
         });
+        // The chair's use runs under a behaviour of the sitter, as the sitting behaviour does.
+        auto sitting = std::make_shared<Questrel::TimedBehavior>();
+        sitter->AddBehavior("Sitting", sitting);
+        sitter->PushBehavior(*sitting);
         float x = sitter->X;
         float y = sitter->Y;
         chair->Occupier = sitter;

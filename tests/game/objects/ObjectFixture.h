@@ -1,11 +1,11 @@
 #pragma once
 // The game's objects in a running adventure on the headless platform, with the real packaged
 // pictures: one house zone of two rooms side by side, the player standing in the left one.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/rooms/Room.h"

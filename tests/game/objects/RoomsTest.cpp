@@ -55,8 +55,9 @@ TEST_F(RoomsTest, OutdoorRoomsFollowTheTimeOfDayAndHaveNoCeiling) {
     EXPECT_TRUE(Left->HasCeiling());
     float light = state.TimeOfDayColor->LightLevel;
     EXPECT_FLOAT_EQ(yard->LightLevel(), light);
-    EXPECT_EQ(yard->BackgroundColor(), state.GetSkyColorPercent(0));
-    EXPECT_EQ(Left->BackgroundColor(), state.GetSkyColorPercent(0));
+    const Jexora::JexColor sky = state.GetSkyColorPercent(0) * Jexora::JexColor::White;
+    EXPECT_EQ(yard->BackgroundColor(), sky);
+    EXPECT_EQ(Left->BackgroundColor(), sky);
     EXPECT_FLOAT_EQ(Left->LightLevel(), 1);
     EXPECT_FLOAT_EQ(yard->NextYardGroundLevel, yard->EndY() - Px(4));
 }
