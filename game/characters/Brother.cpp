@@ -72,7 +72,8 @@ void Brother::AddBehaviors() {
 }
 
 void Brother::AddIdleActions() {
-    AddIdleAction(1, [this] { UseObject(GameConsole::Instance.Get()); }, 1);
+    AddIdleAction(
+        1, [this] { UseObject(GameConsole::Instance.Get()); }, 1);
     GameConsole* console = GameConsole::Instance.Get();
     // The console may not be built yet when the list is first made; the flag tells the same.
     const bool hasGame = console ? console->HasGame() : Story::Has(StoryFlag::ConsoleHasGorbwing);

@@ -75,7 +75,8 @@ void CousinNina::AddIdleActions() {
     using Story::Has;
     if (!Has(StoryFlag::LeonArrived)) return;
     if (!Has(StoryFlag::BrolloInOven)) {
-        AddIdleAction(1, [this] { GetBehavior<Questrel::WanderBehavior>("Wander").StartWander(); }, 1);
+        AddIdleAction(
+            1, [this] { GetBehavior<Questrel::WanderBehavior>("Wander").StartWander(); }, 1);
         AddIdleAction(
             1,
             [this] {

@@ -27,7 +27,8 @@ std::string Dad::LookAtString() const {
         Questrel::InteractableEntity* object = interact->InteractObject;
         if (dynamic_cast<FallBush*>(object)) return "Dad is trimming the bushes.\nIn November?";
         if (auto* ladder = dynamic_cast<Ladder*>(object))
-            return ladder->Visible ? "I think he's trying to fix\nthe ladder." : "I think he wants to get\nup into the attic.";
+            return ladder->Visible ? "I think he's trying to fix\nthe ladder."
+                                   : "I think he wants to get\nup into the attic.";
         if (dynamic_cast<Potatoes*>(object)) return "Dad is peeling potatoes.\nVery slowly...";
         if (dynamic_cast<Sofa*>(object)) return "He is chilling on the sofa.";
         if (dynamic_cast<TV*>(object)) return "I think he's trying to\nfix the TV...";
@@ -56,7 +57,8 @@ bool Dad::ItemInteract(Questrel::InventoryItem& item) {
 void Dad::AddIdleActions() {
     using Story::Has;
     if (!Has(StoryFlag::CanStuffBrollo)) {
-        AddIdleAction(1, [this] { UseObject(Characters::FindInRoom<FallBush>("FrontYard")); }, 1);
+        AddIdleAction(
+            1, [this] { UseObject(Characters::FindInRoom<FallBush>("FrontYard")); }, 1);
     } else if (!Has(StoryFlag::BrolloInOven)) {
         AddIdleAction(
             1,
@@ -66,18 +68,21 @@ void Dad::AddIdleActions() {
                 if (ladder && ladder->Visible)
                     chatter->Add(std::string("Hmmm... stuck."));
                 else
-                    chatter->Add({std::string("Where did I put the ladder?"), std::string("Did I let Peabody borrow it?")});
+                    chatter->Add(
+                        {std::string("Where did I put the ladder?"), std::string("Did I let Peabody borrow it?")});
                 UseObject(ladder, chatter);
             },
             1);
     } else if (!Has(StoryFlag::ScaredPigeon)) {
-        AddIdleAction(1, [this] { UseObject(Characters::FindInRoom<Potatoes>("Kitchen")); }, 1);
+        AddIdleAction(
+            1, [this] { UseObject(Characters::FindInRoom<Potatoes>("Kitchen")); }, 1);
     } else {
         AddIdleAction(
             1,
             [this] {
                 Questrel::AdventureGameState* state = Characters::State();
-                auto* sofa = state ? dynamic_cast<Questrel::InteractableEntity*>(state->GetNamedObject("Sofa")) : nullptr;
+                auto* sofa =
+                    state ? dynamic_cast<Questrel::InteractableEntity*>(state->GetNamedObject("Sofa")) : nullptr;
                 UseObject(sofa);
             },
             1);

@@ -174,9 +174,11 @@ bool Mom::Interact(Questrel::RoomObject& entity) {
 
 void Mom::AddIdleActions() {
     if (Has(StoryFlag::CanStuffBrollo) && !Has(StoryFlag::StuffedBrollo))
-        AddIdleAction(1, [this] { UseObject(BrolloBird::Instance.Get()); }, 1);
+        AddIdleAction(
+            1, [this] { UseObject(BrolloBird::Instance.Get()); }, 1);
     if (Has(StoryFlag::MomFreakout) && !Has(StoryFlag::TableIsSet)) {
-        AddIdleAction(1, [this] { UseObject(BedParents::Instance.Get()); }, 1);
+        AddIdleAction(
+            1, [this] { UseObject(BedParents::Instance.Get()); }, 1);
         return;
     }
     AddIdleAction(
@@ -188,7 +190,8 @@ void Mom::AddIdleActions() {
                 UseObject(Oven::Instance.Get());
         },
         1);
-    AddIdleAction(1, [this] { UseObject(Sink::Instance.Get()); }, 1);
+    AddIdleAction(
+        1, [this] { UseObject(Sink::Instance.Get()); }, 1);
 }
 
 }  // namespace Brollo

@@ -4,8 +4,8 @@
 #include "adventure/behaviors/FollowAndTalkBehavior.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/ChaseFoodBehavior.h"
 #include "game/characters/CharacterLookup.h"
+#include "game/characters/ChaseFoodBehavior.h"
 #include "game/food/HamBone.h"
 #include "game/food/Sink.h"
 #include "game/objects/ArtPixels.h"
@@ -93,7 +93,8 @@ void MrPickles::AddIdleActions() {
     if (Story::Has(StoryFlag::PicklesFound)) {
         if (!HamBone::Instance) return;
         GetBehavior<Questrel::FindObjectBehavior>("FindObject").WaitForDX = Px(3);
-        AddIdleAction(1, [this] { UseObject(HamBone::Instance.Get()); }, 0);
+        AddIdleAction(
+            1, [this] { UseObject(HamBone::Instance.Get()); }, 0);
         return;
     }
     if (Characters::PlayerCarries<HamBone>()) {
@@ -102,12 +103,14 @@ void MrPickles::AddIdleActions() {
             [this] {
                 if (!Characters::PlayerCarries<HamBone>()) return;
                 GetBehavior<Questrel::FindObjectBehavior>("FindObject").WaitForDX = Px(10);
-                GetBehavior<Questrel::FollowAndTalkBehavior>("FollowAndTalk").StartFollow(*Characters::ThePlayer(), true);
+                GetBehavior<Questrel::FollowAndTalkBehavior>("FollowAndTalk")
+                    .StartFollow(*Characters::ThePlayer(), true);
             },
             0);
         return;
     }
-    AddIdleAction(1, [this] { PushBehavior(GetBehavior("ChaseFood")); }, 1);
+    AddIdleAction(
+        1, [this] { PushBehavior(GetBehavior("ChaseFood")); }, 1);
     AddIdleAction(
         1,
         [this] {

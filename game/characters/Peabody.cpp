@@ -31,8 +31,8 @@ std::shared_ptr<BrolloActor::LineBucket> Lines(std::initializer_list<const char*
 
 Peabody::Peabody()
     : BrolloActor("Peabody"),
-      searchTextBucket(Lines({"Where is that serving spoon?", "I need that spoon!",
-                              "I used it for brunch\nout back yesterday."})),
+      searchTextBucket(
+          Lines({"Where is that serving spoon?", "I need that spoon!", "I used it for brunch\nout back yesterday."})),
       yamTextBucket(Lines({"Can you take the yams\nover to your mother, please?", "The yams are ready, now."})) {
     Instance = this;
     SetName("Mr. Peabody");
@@ -71,7 +71,8 @@ void Peabody::AddIdleActions() {
                     GetBehavior<ChopFoodBehavior>("ChopFood").StartInteract(*yams, nullptr);
             },
             0);
-        AddIdleAction(1, [this] { UseObject(Characters::FindInRoom<PeabodyBuiltinFridge>("PeabodyKitchen")); }, 0);
+        AddIdleAction(
+            1, [this] { UseObject(Characters::FindInRoom<PeabodyBuiltinFridge>("PeabodyKitchen")); }, 0);
         return;
     }
     if (!Has(StoryFlag::HaveServingSpoon)) {

@@ -41,7 +41,7 @@ bool BeginShootHeld() {
 
 float Axis(const std::string& name) {
     Jexora::JexInputManager* input = JexGame::InputManager.get();
-    return input && input->MappingExists(name) ? input->GetAxis(name) : 0.0f;
+    return input ? input->GetAxis(name) : 0.0f;
 }
 
 float Length(JexMath::Vector2 v) { return std::hypot(v.X, v.Y); }
@@ -108,6 +108,7 @@ bool Player::HandleGameTouchAreaTouch(const Jexora::JexTouch& touch) {
             if (haveTouch && area) area->ReleaseTouch(touch.TouchID);
             haveTouch = false;
             touchShotAxis = JexMath::Vector2();
+            if (!BeginShootHeld()) lastShotAxis = JexMath::Vector2();
             return false;
         case Jexora::EJexTouchState::Pressed:
             if (!BeginShootHeld()) return false;

@@ -2,16 +2,16 @@
 #include <string>
 
 #include "adventure/objects/InteractableEntity.h"
+#include "game/characters/IPigeonPerch.h"
 
 namespace Brollo {
 
 class FakeOwl;
-class Pigeon;
 class PigeonPerch;
 
 /// The dish on the porch roof, one of the pigeon's perches: a pigeon on it breaks up the TV
 /// picture. The fake owl next to it keeps the pigeon away for good.
-class SatelliteDish : public Questrel::InteractableEntity {
+class SatelliteDish : public Questrel::InteractableEntity, public IPigeonPerch {
 public:
     SatelliteDish();
 
@@ -26,8 +26,8 @@ public:
     bool ItemInteract(Questrel::InventoryItem& item) override;
 
     /// Whether the pigeon may land; it interrupts the TV.
-    bool Perch(Pigeon& pigeon);
-    void Leave(Pigeon& pigeon);
+    bool Perch(Pigeon& pigeon) override;
+    void Leave(Pigeon& pigeon) override;
 
 private:
     PigeonPerch* perch = nullptr;

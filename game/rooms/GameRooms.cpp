@@ -10,6 +10,7 @@
 #include "adventure/state/World.h"
 #include "engine/core/JexGame.h"
 #include "game/characters/Mom.h"
+#include "game/characters/Pigeon.h"
 #include "game/food/CrowsNest.h"
 #include "game/food/TV.h"
 #include "game/objects/Appliances.h"
@@ -293,6 +294,7 @@ void Porch::InitializeRoom(const std::string& zone, JexMath::Rectangle rectangle
     window->X = EndX() - window->Width - Px(15);
     window->Y = StartY + Px(22);
     AddObject(window);
+    Pigeon::AddPerch(StartX + Px(5), StartY - Px(5), 0.5f);
 }
 
 bool Porch::HasLeftExit() const { return OutsideRoom::HasLeftExit() && PlayerInFrontOf(FloorBack()); }

@@ -21,6 +21,7 @@
 #include "game/characters/Mom.h"
 #include "game/characters/MrPickles.h"
 #include "game/characters/Peabody.h"
+#include "game/characters/Pigeon.h"
 #include "game/characters/Player.h"
 #include "game/characters/SitInChairBehavior.h"
 #include "game/characters/Snowball.h"
@@ -56,10 +57,6 @@
 #include "game/story/DiningTable.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
-#if __has_include("game/characters/Pigeon.h")
-#include "game/characters/Pigeon.h"
-#define BROLLO_HAVE_PIGEON 1
-#endif
 
 namespace Brollo {
 
@@ -112,10 +109,8 @@ void InGame::ResetWorldStatics() {
 std::shared_ptr<Questrel::AdventurePlayer> InGame::MakePlayer() { return World::Make<Brollo::Player>(); }
 
 void InGame::ResetPigeons() {
-#ifdef BROLLO_HAVE_PIGEON
     Pigeon::Zone = "HouseBack";
     Pigeon::Perches = {};
-#endif
 }
 
 void InGame::PlaceItems() {
@@ -291,13 +286,11 @@ void InGame::DoStuffedBrolloStuff() {
 
 void InGame::DoBrolloInOvenStuff() {
     if (Story::Has(StoryFlag::BrolloInOven)) {
-#ifdef BROLLO_HAVE_PIGEON
         if (!Pigeon::Instance) {
             auto pigeon = World::Make<Pigeon>();
             pigeon->SetRoom(&GetRoom("Porch"));
             Scene->AddObject(pigeon);
         }
-#endif
         if (Lamp* lamp = GetRoom("RoofRight").FindObjectOfType<Lamp>()) lamp->TurnOn();
         if (auto* hallway = dynamic_cast<Hallway*>(&GetRoom("Hallway")); hallway && hallway->Ladder)
             hallway->Ladder->Extend();

@@ -33,7 +33,8 @@ public:
     CountingActor() : BrolloActor("Dad") {}
     int Runs = 0;
     void AddIdleActions() override {
-        AddIdleAction(1, [this] { ++Runs; }, 100);
+        AddIdleAction(
+            1, [this] { ++Runs; }, 100);
     }
 };
 

@@ -116,7 +116,9 @@ protected:
         auto animation = entity.Animation();
         return animation && animation->CurrentSequence() ? animation->CurrentSequence()->Name : std::string();
     }
-    static std::string Said(const Questrel::Speaker& speaker) { return speaker.Speaking ? speaker.Text() : std::string(); }
+    static std::string Said(const Questrel::Speaker& speaker) {
+        return speaker.Speaking ? speaker.Text() : std::string();
+    }
     static void SetFlag(std::string_view flag) { Jexora::JexSaveState::SetBool(std::string(flag), true); }
     static bool Flag(std::string_view flag) { return Jexora::JexSaveState::GetBool(std::string(flag)); }
 

@@ -60,18 +60,15 @@ TEST_F(GrannyTest, ComplainsAboutWhereThePlayerLeavesHer) {
         const char* said;
     };
     const std::vector<Case> cases = {
-        {1, true, 0, "It is too noisy here!"},
-        {0, false, 0, "It is nice and comfortable here!"},
-        {3, true, 0, "It is too cold out here!"},
-        {2, false, 0, "I need the heater on!"},
-        {2, true, 16, "The heater is too far away!"},
-        {2, true, -15, "It is nice and comfortable here!"},
+        {1, true, 0, "It is too noisy here!"},        {0, false, 0, "It is nice and comfortable here!"},
+        {3, true, 0, "It is too cold out here!"},     {2, false, 0, "I need the heater on!"},
+        {2, true, 16, "The heater is too far away!"}, {2, true, -15, "It is nice and comfortable here!"},
     };
     for (const Case& c : cases) {
         lamp->On = c.heaterOn;
         EXPECT_EQ(PushAndLeave(*Rooms[static_cast<std::size_t>(c.room)], c.fromLamp), c.said)
             << "room " << c.room << ", " << c.fromLamp;
-        StepSeconds(3.5f);
+        granny->ClearText();
     }
 }
 

@@ -96,6 +96,7 @@ TEST_F(FoodTest, TheGreenBeanTimerRingsOnlyWhileCooking) {
     auto& oven = Place<Brollo::Oven>(80);
     auto& beans = Place<Brollo::GreenBeans>(20);
     ASSERT_TRUE(oven.AddItem(beans, true));
+    harness->Step();
     oven.Update(5);
     EXPECT_FLOAT_EQ(oven.TimerRingSeconds(), 0);
 

@@ -136,6 +136,7 @@ TEST_F(FoodTest, TheHeaterNeedsPropaneAndStaysLit) {
     EXPECT_TRUE(lamp.Interact(*Player));
     EXPECT_TRUE(lamp.On);
     EXPECT_TRUE(lamp.LoopingSoundOn());
+    harness->Step();
     EXPECT_TRUE(Flag(Flag::HeaterOn));
     EXPECT_EQ(Said(), "Oooh! Nice and warm\nunder this heater, now!");
     EXPECT_EQ(lamp.ActionString(), "Turn Heater Off");

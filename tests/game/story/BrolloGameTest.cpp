@@ -36,6 +36,21 @@ TEST_F(StoryTest, StartUpFixesTheScalesStoreAndContent) {
     EXPECT_EQ(menu->HowToPlayIntroText, Brollo::BrolloGame::HowToPlayIntro);
 }
 
+class TallScreenTest : public StoryTest {
+protected:
+    TallScreenTest() {
+        ScreenWidth = 1920;
+        ScreenHeight = 1080;
+    }
+};
+
+TEST_F(TallScreenTest, ATallDeviceIsScaledInQuarterStepsToAtMost768Rows) {
+    // 1080 / 1.25 = 864 is still too tall; 1080 / 1.5 = 720 fits.
+    EXPECT_FLOAT_EQ(JexGame::ScreenScale, 1.5f);
+    EXPECT_EQ(Game().ScreenHeight(), 720);
+    EXPECT_EQ(Game().ScreenWidth(), 1280);
+}
+
 TEST_F(StoryTest, TheGamesInputNamesShareTheirMappings) {
     Jexora::JexInputManager& input = *JexGame::InputManager;
     for (const char* name :

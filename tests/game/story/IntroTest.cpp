@@ -36,20 +36,21 @@ TEST_F(StoryTest, TheIntroShowsANewWorldAndSkippingItRestoresTheSave) {
     EXPECT_EQ(State().CurrentRoom(), &State().GetRoom("Bedroom"));
 }
 
-TEST_F(StoryTest, LeftAloneTheIntroRestartsAfterTheTitlesAndTheFade) {
+TEST_F(LongStoryTest, LeftAloneTheIntroRestartsAfterTheTitlesAndTheFade) {
     StartIntro();
-    StepSeconds(60);
+    // The crow's flight, 15 seconds of titles and 3 of fading.
+    for (int frame = 0; frame < 600 && State().InIntro; ++frame) Step();
     EXPECT_FALSE(State().InIntro);
     EXPECT_TRUE(State().SaveStateLoaded);
 }
 
-TEST_F(StoryTest, TheOpeningLinesPlayUntilTheyHaveBeenHeardOnce) {
+TEST_F(LongStoryTest, TheOpeningLinesPlayUntilTheyHaveBeenHeardOnce) {
     StartPlay();
     Questrel::Room& bedroom = State().GetRoom("Bedroom");
     EXPECT_EQ(Player().Room(), &bedroom);
     EXPECT_TRUE(Player().Frozen);
     EXPECT_EQ(Player().Text(), "Thanksgiving!");
-    StepSeconds(2.2f);
+    StepSeconds(2.1f);
     EXPECT_EQ(Player().Text(), "Granny, Uncle Leon, and\nthe twins are coming for dinner.");
     StepSeconds(9.2f);
     EXPECT_TRUE(Flag(StoryFlag::PlayedIntroText));

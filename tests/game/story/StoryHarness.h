@@ -33,6 +33,7 @@ protected:
         Platform::HeadlessOptions options;
         options.Width = ScreenWidth;
         options.Height = ScreenHeight;
+        options.StepSeconds = stepSeconds;
         userData =
             std::filesystem::temp_directory_path() / ("brollovia-story-" + std::to_string(::getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -75,7 +76,7 @@ protected:
         return *state;
     }
     void Step(int frames = 1) { platform->Step(frames); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60) + 1); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / stepSeconds) + 1); }
 
     /// The first start of the run: the intro over a new-game world.
     void StartIntro() {
@@ -98,13 +99,21 @@ protected:
 
     Questrel::AdventurePlayer& Player() const { return *State().Player; }
 
-    static constexpr int ScreenWidth = 1280;
-    static constexpr int ScreenHeight = 720;
+    /// Game seconds per frame; long scenes run in coarser frames.
+    float stepSeconds = 1.0f / 60.0f;
+    int ScreenWidth = 1280;
+    int ScreenHeight = 720;
 
     std::filesystem::path userData;
     std::unique_ptr<Platform::HeadlessPlatform> platform;
     std::unique_ptr<Brollo::BrolloEngineHost> host;
     std::unique_ptr<Jexora::EngineHostApp> app;
+};
+
+/// Frames of a tenth of a second (the longest the engine takes in one update), for long scenes.
+class LongStoryTest : public StoryTest {
+protected:
+    LongStoryTest() { stepSeconds = 0.1f; }
 };
 
 }  // namespace BrolloTest

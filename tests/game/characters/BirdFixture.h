@@ -1,0 +1,51 @@
+#pragma once
+// The birds in a running adventure: the character fixture with the birds' sounds loaded, so a
+// test can count caws and squawks, and sprout shots fired at a point.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/JexGame.h"
+#include "engine/core/JexScene2D.h"
+#include "engine/sound/JexSound.h"
+#include "engine/sound/SoundEffect.h"
+#include "game/food/SlingshotAmmo.h"
+#include "tests/game/characters/CharacterFixture.h"
+
+namespace BrolloCharacterTest {
+
+class BirdTest : public CharacterTest {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        if (IsSkipped()) return;
+        for (const char* name : {"Crow", "Pigeon1", "Pigeon2", "Peck"})
+            if (!Jexora::JexGame::Instance->HasSound(name)) Jexora::JexGame::Instance->AddSound(name);
+    }
+
+    /// Times the sound was started since the test began.
+    int SoundCount(const std::string& name) const {
+        Platform::ClipId clip = Jexora::JexGame::Instance->GetSound(name)->SoundEffect->Clip();
+        const auto& sounds = harness->platform.Sounds();
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [clip](const Platform::RecordedSound& s) {
+            return s.Clip == clip;
+        }));
+    }
+    int Squawks() const { return SoundCount("Pigeon1") + SoundCount("Pigeon2"); }
+
+    /// A sprout hanging still, centred on the point, for one frame; then it is taken away.
+    void ShootAt(JexMath::Vector2 point) {
+        auto shot = std::make_shared<Brollo::SlingshotAmmo>();
+        shot->Gravity = 0;
+        shot->FloorLevel = 1e6f;
+        shot->SetMidPoint(point);
+        auto scene = harness->State().Scene;
+        scene->AddObject(shot, true);
+        StepSeconds(1.0f / 60);
+        scene->RemoveObject(shot, true);
+    }
+};
+
+}  // namespace BrolloCharacterTest

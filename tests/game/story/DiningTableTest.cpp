@@ -1,0 +1,144 @@
+#include <string>
+#include <vector>
+
+#include "adventure/rooms/Room.h"
+#include "adventure/state/World.h"
+#include "game/food/BrolloBird.h"
+#include "game/food/PlainFoodItems.h"
+#include "game/food/YardItems.h"
+#include "game/objects/ArtPixels.h"
+#include "game/objects/PlainFurniture.h"
+#include "game/story/DiningTable.h"
+#include "game/story/ScriptedWalk.h"
+#include "game/story/StoryFlag.h"
+#include "game/story/TableFoodItems.h"
+#include "tests/game/story/StoryHarness.h"
+
+namespace BrolloTest {
+namespace {
+
+using namespace Brollo;
+using Questrel::World;
+
+class DiningTableTest : public LongStoryTest {
+protected:
+    /// Play starts with the player standing in the dining room.
+    void StartAtTable(std::initializer_list<std::string_view> flags) {
+        SaveFlags(flags);
+        SaveFlags({StoryFlag::PlayedIntroText});
+        StartPlay();
+        Questrel::Room& dining = State().GetRoom("DiningRoom");
+        Player().SetRoom(&dining);
+        Player().X = dining.StartX + Px(90);
+        Player().Y = dining.FloorMid() - Player().Height;
+        Step();
+        ASSERT_NE(DiningTable::Instance.Get(), nullptr);
+    }
+    DiningTable& Table() { return *DiningTable::Instance; }
+
+    template <class Item>
+    Item& Carry() {
+        auto item = World::Make<Item>();
+        Player().CarriedItem = item.get();
+        return *item;
+    }
+};
+
+const std::vector<std::string_view> Covered = {StoryFlag::DiningTableExtended, StoryFlag::DiningTableHasBoard,
+                                               StoryFlag::DiningTableHasTablecloth};
+
+TEST_F(DiningTableTest, TheSixthSideDishSetsTheTableAndThePlayerServesIt) {
+    SaveFlags({StoryFlag::YamsOnTable, StoryFlag::GravyOnTable, StoryFlag::GreenBeansOnTable,
+               StoryFlag::JelloSaladOnTable, StoryFlag::MashedPotatoesOnTable});
+    StartAtTable({Covered[0], Covered[1], Covered[2]});
+    auto* sauce = State().GetRoom("DiningRoom").FindObjectOfType<CranberrySauceFoodItem>();
+    ASSERT_NE(sauce, nullptr);
+    EXPECT_FALSE(sauce->Visible);
+
+    EXPECT_TRUE(Table().ItemInteract(Carry<CranberrySauce>()));
+    EXPECT_TRUE(Flag(StoryFlag::CranberrySauceOnTable));
+    EXPECT_TRUE(Flag(StoryFlag::TableIsSet));
+    EXPECT_TRUE(Flag(StoryFlag::PicklesMissing));
+    EXPECT_TRUE(sauce->Visible);
+    EXPECT_EQ(Player().CarriedItem, nullptr);
+    EXPECT_TRUE(Player().Frozen);
+    EXPECT_EQ(Player().Text(), "Cranberry Sauce, check!");
+
+    StepSeconds(3.2f);
+    EXPECT_EQ(Player().Text(), "Just need the brollo, now!");
+    StepSeconds(4);
+    EXPECT_FALSE(Player().Frozen);
+    EXPECT_NEAR(Player().MidX(), sauce->MidX(), Px(2));
+}
+
+TEST_F(DiningTableTest, TheTableRefusesWhatItIsNotReadyFor) {
+    struct Case {
+        std::vector<std::string_view> Flags;
+        int Item;  // 0 board, 1 cloth, 2 jello, 3 bread, 4 raw brollo
+        const char* Line;
+    };
+    const std::vector<Case> cases = {
+        {{}, 0, "I need to extend the table first."},
+        {{StoryFlag::DiningTableExtended}, 1, "I need to extend the table first!"},
+        {{StoryFlag::DiningTableExtended, StoryFlag::DiningTableHasBoard}, 2, "The table isn't ready\nto be set, yet."},
+        {{StoryFlag::DiningTableExtended, StoryFlag::DiningTableHasBoard}, 3, "That's not for dinner!"},
+        {Covered, 3, "That's not for dinner!"},
+        {Covered, 4, "It isn't cooked yet!"},
+    };
+    StartAtTable({});
+    for (const Case& c : cases) {
+        Jexora::JexSaveState::DeleteAll();
+        for (std::string_view flag : c.Flags) Jexora::JexSaveState::SetBool(std::string(flag), true);
+        Player().ClearText();
+        Questrel::InventoryItem* item = nullptr;
+        switch (c.Item) {
+            case 0:
+                item = &Carry<FenceBoardItem>();
+                break;
+            case 1:
+                item = &Carry<TableCloth>();
+                break;
+            case 2:
+                item = &Carry<JelloSalad>();
+                break;
+            case 3:
+                item = &Carry<Bread>();
+                break;
+            default:
+                item = &Carry<BrolloBird>();
+                break;
+        }
+        EXPECT_FALSE(Table().ItemInteract(*item)) << c.Line;
+        EXPECT_EQ(Player().Text(), c.Line);
+        EXPECT_EQ(Player().CarriedItem, item) << c.Line;
+    }
+}
+
+TEST_F(DiningTableTest, AnExtensionNotSavedIsLostAtTheNextStart) {
+    StartAtTable({});
+    EXPECT_EQ(Table().ActionString(), "Extend Table");
+    EXPECT_TRUE(Table().Interact(Player()));
+    EXPECT_TRUE(Flag(StoryFlag::DiningTableExtended));
+    EXPECT_NE(Table().ActionString(), "Extend Table");
+
+    Game().SetGameState("InGame");
+    Step();
+    EXPECT_FALSE(Flag(StoryFlag::DiningTableExtended));
+    EXPECT_FALSE(DiningTable::Instance->ItemInteract(Carry<FenceBoardItem>()));
+    EXPECT_EQ(Player().Text(), "I need to extend the table first.");
+}
+
+TEST_F(DiningTableTest, AScriptedWalkStoppedShortCountsAsArrived) {
+    StartAtTable({});
+    // The dining room's right side door is shut: the walk ends against it, far from its goal.
+    Questrel::Room& dining = State().GetRoom("DiningRoom");
+    Player().Freeze();
+    bool ended = false;
+    ScriptedWalk::Start(Player(), dining.EndX() + Px(60), [&ended] { ended = true; });
+    StepSeconds(6);
+    EXPECT_TRUE(ended);
+    EXPECT_LT(Player().MidX(), dining.EndX());
+}
+
+}  // namespace
+}  // namespace BrolloTest
