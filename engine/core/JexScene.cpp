@@ -207,11 +207,32 @@ std::shared_ptr<Jex2DCollidableObject> JexScene::FindClosest(float x, float y, c
     return best;
 }
 
+template <typename Visit>
+void JexScene::WalkObjects(Visit visit) {
+    // A walk begun from inside another (an object drawing its own scene) cannot reuse the
+    // snapshot the outer walk is still reading.
+    if (walking) {
+        ObjectList snapshot = Objects;
+        for (const auto& obj : snapshot) visit(*obj);
+        return;
+    }
+    struct EndWalk {
+        JexScene& scene;
+        ~EndWalk() {
+            scene.walkSnapshot.clear();
+            scene.walking = false;
+        }
+    };
+    walking = true;
+    EndWalk end{*this};
+    walkSnapshot.assign(Objects.begin(), Objects.end());
+    for (const auto& obj : walkSnapshot) visit(*obj);
+}
+
 void JexScene::Update(float secondsElapsed) {
     std::shared_ptr<JexScene> pin = weak_from_this().lock();
     UpdateObjectList();
-    ObjectList snapshot = Objects;
-    for (const auto& obj : snapshot) obj->Update(secondsElapsed);
+    WalkObjects([secondsElapsed](JexObject& obj) { obj.Update(secondsElapsed); });
 }
 
 void JexScene::Draw() {
@@ -220,8 +241,7 @@ void JexScene::Draw() {
         if (gameHost == nullptr) throw InvalidOperation("JexScene::Draw: clipping needs the engine host");
         gameHost->SetScissorRectangle(ScissorRectangle);
     }
-    ObjectList snapshot = Objects;
-    for (const auto& obj : snapshot) obj->Draw();
+    WalkObjects([](JexObject& obj) { obj.Draw(); });
 }
 
 }  // namespace Jexora

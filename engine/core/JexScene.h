@@ -83,6 +83,14 @@ private:
     ObjectList toAdd;
     ObjectList toRemove;
     ObjectList sorted;
+    // The copy of Objects that Update and Draw walk; kept between frames so a steady frame does
+    // not allocate, and emptied after each walk so it holds no object alive.
+    ObjectList walkSnapshot;
+    bool walking = false;
+
+    /// Calls visit on every object Objects held when the walk began.
+    template <typename Visit>
+    void WalkObjects(Visit visit);
 };
 
 }  // namespace Jexora

@@ -8,22 +8,6 @@
 
 namespace Jexora {
 
-namespace {
-
-/// a x b for the platform's column vectors: b acts first.
-Platform::Matrix4 Multiply(const Platform::Matrix4& a, const Platform::Matrix4& b) {
-    Platform::Matrix4 m{};
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[column * 4 + k];
-            m[column * 4 + row] = sum;
-        }
-    return m;
-}
-
-}  // namespace
-
 SpriteBatchPrefab::SpriteBatchPrefab(std::string_view materialName)
     : PrefabMesh(std::make_shared<SpriteBatchMesh>(materialName)) {
     PrefabMesh->IsPrefab = true;
@@ -54,7 +38,8 @@ void SpriteBatchPrefab::Draw(float depth) {
     auto* batch = dynamic_cast<SpriteBatch*>(host->GraphicsContext2D.get());
     if (batch == nullptr)
         throw InvalidOperation("SpriteBatchPrefab::Draw: the host's 2D graphics context is not a SpriteBatch");
-    PrefabMesh->Transform = Multiply(Transform, EngineExtentions::ToEngineMatrix(host->CameraTransform));
+    PrefabMesh->Transform =
+        EngineExtentions::Multiply(Transform, EngineExtentions::ToEngineMatrix(host->CameraTransform));
     batch->AddPrefab(PrefabMesh, depth);
 }
 

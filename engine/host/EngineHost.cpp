@@ -65,17 +65,6 @@ Platform::Matrix4 DefaultProjection(const Platform::CameraState& camera, float a
     return m;
 }
 
-Platform::Matrix4 Multiply(const Platform::Matrix4& a, const Platform::Matrix4& b) {
-    Platform::Matrix4 m{};
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[column * 4 + k];
-            m[column * 4 + row] = sum;
-        }
-    return m;
-}
-
 std::string Lower(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return text;
@@ -387,7 +376,7 @@ void EngineHost::SetScissor(Platform::CameraId camera) {
     Platform::Matrix4 t2 = Platform::IdentityMatrix4;
     t2[12] = -2 * x / w;
     t2[13] = -2 * y / h;
-    clipped.Projection = Multiply(t2, Multiply(t1, p));
+    clipped.Projection = EngineExtentions::Multiply(t2, EngineExtentions::Multiply(t1, p));
 }
 
 void EngineHost::ResizeScreen(int newWidth, int newHeight) { UpdateSpriteTransform(); }

@@ -138,87 +138,46 @@ void GamePadManager::Update(float) {
     rightTriggerValue = HostAxis("Axis Trigger Right");
 }
 
-bool GamePadManager::IsDown(Buttons button) const {
+std::optional<GamePadManager::AxisButton> GamePadManager::AxisButtonFor(Buttons button) const {
     switch (button) {
         case Buttons::DPadUp:
-            return dPadVerticalValue > 0;
+            return AxisButton{lastDPadVerticalValue, dPadVerticalValue, Positive};
         case Buttons::DPadDown:
-            return dPadVerticalValue < 0;
+            return AxisButton{lastDPadVerticalValue, dPadVerticalValue, Negative};
         case Buttons::DPadLeft:
-            return dPadHorizontalValue < 0;
+            return AxisButton{lastDPadHorizontalValue, dPadHorizontalValue, Negative};
         case Buttons::DPadRight:
-            return dPadHorizontalValue > 0;
+            return AxisButton{lastDPadHorizontalValue, dPadHorizontalValue, Positive};
         case Buttons::LeftThumbstickLeft:
-            return leftThumbstickHorizontalValue < 0;
+            return AxisButton{lastLeftThumbstickHorizontalValue, leftThumbstickHorizontalValue, Negative};
         case Buttons::LeftThumbstickRight:
-            return leftThumbstickHorizontalValue > 0;
+            return AxisButton{lastLeftThumbstickHorizontalValue, leftThumbstickHorizontalValue, Positive};
         case Buttons::LeftThumbstickUp:
-            return leftThumbstickVerticalValue > 0;
+            return AxisButton{lastLeftThumbstickVerticalValue, leftThumbstickVerticalValue, Positive};
         case Buttons::LeftThumbstickDown:
-            return leftThumbstickVerticalValue < 0;
+            return AxisButton{lastLeftThumbstickVerticalValue, leftThumbstickVerticalValue, Negative};
         case Buttons::RightTrigger:
-            return rightTriggerValue > 0;
+            return AxisButton{lastRightTriggerValue, rightTriggerValue, Positive};
         case Buttons::LeftTrigger:
-            return leftTriggerValue > 0;
+            return AxisButton{lastLeftTriggerValue, leftTriggerValue, Positive};
         default:
-            return HostButtonHeld(ButtonName(button));
+            return std::nullopt;
     }
+}
+
+bool GamePadManager::IsDown(Buttons button) const {
+    if (std::optional<AxisButton> axis = AxisButtonFor(button)) return axis->Direction(axis->Now);
+    return HostButtonHeld(ButtonName(button));
 }
 
 bool GamePadManager::WasPressed(Buttons button) const {
-    auto edge = [](float last, float now, bool (*direction)(float)) { return last == 0 && direction(now); };
-    switch (button) {
-        case Buttons::DPadUp:
-            return edge(lastDPadVerticalValue, dPadVerticalValue, Positive);
-        case Buttons::DPadDown:
-            return edge(lastDPadVerticalValue, dPadVerticalValue, Negative);
-        case Buttons::DPadLeft:
-            return edge(lastDPadHorizontalValue, dPadHorizontalValue, Negative);
-        case Buttons::DPadRight:
-            return edge(lastDPadHorizontalValue, dPadHorizontalValue, Positive);
-        case Buttons::LeftThumbstickLeft:
-            return edge(lastLeftThumbstickHorizontalValue, leftThumbstickHorizontalValue, Negative);
-        case Buttons::LeftThumbstickRight:
-            return edge(lastLeftThumbstickHorizontalValue, leftThumbstickHorizontalValue, Positive);
-        case Buttons::LeftThumbstickUp:
-            return edge(lastLeftThumbstickVerticalValue, leftThumbstickVerticalValue, Positive);
-        case Buttons::LeftThumbstickDown:
-            return edge(lastLeftThumbstickVerticalValue, leftThumbstickVerticalValue, Negative);
-        case Buttons::RightTrigger:
-            return edge(lastRightTriggerValue, rightTriggerValue, Positive);
-        case Buttons::LeftTrigger:
-            return edge(lastLeftTriggerValue, leftTriggerValue, Positive);
-        default:
-            return HostButtonDown(ButtonName(button));
-    }
+    if (std::optional<AxisButton> axis = AxisButtonFor(button)) return axis->Last == 0 && axis->Direction(axis->Now);
+    return HostButtonDown(ButtonName(button));
 }
 
 bool GamePadManager::WasReleased(Buttons button) const {
-    auto edge = [](float last, float now, bool (*direction)(float)) { return direction(last) && now == 0; };
-    switch (button) {
-        case Buttons::DPadUp:
-            return edge(lastDPadVerticalValue, dPadVerticalValue, Positive);
-        case Buttons::DPadDown:
-            return edge(lastDPadVerticalValue, dPadVerticalValue, Negative);
-        case Buttons::DPadLeft:
-            return edge(lastDPadHorizontalValue, dPadHorizontalValue, Negative);
-        case Buttons::DPadRight:
-            return edge(lastDPadHorizontalValue, dPadHorizontalValue, Positive);
-        case Buttons::LeftThumbstickLeft:
-            return edge(lastLeftThumbstickHorizontalValue, leftThumbstickHorizontalValue, Negative);
-        case Buttons::LeftThumbstickRight:
-            return edge(lastLeftThumbstickHorizontalValue, leftThumbstickHorizontalValue, Positive);
-        case Buttons::LeftThumbstickUp:
-            return edge(lastLeftThumbstickVerticalValue, leftThumbstickVerticalValue, Positive);
-        case Buttons::LeftThumbstickDown:
-            return edge(lastLeftThumbstickVerticalValue, leftThumbstickVerticalValue, Negative);
-        case Buttons::RightTrigger:
-            return edge(lastRightTriggerValue, rightTriggerValue, Positive);
-        case Buttons::LeftTrigger:
-            return edge(lastLeftTriggerValue, leftTriggerValue, Positive);
-        default:
-            return HostButtonUp(ButtonName(button));
-    }
+    if (std::optional<AxisButton> axis = AxisButtonFor(button)) return axis->Direction(axis->Last) && axis->Now == 0;
+    return HostButtonUp(ButtonName(button));
 }
 
 std::string_view GamePadManager::ButtonName(Buttons button) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "engine/input/Buttons.h"
@@ -26,6 +27,16 @@ public:
     static bool HostButtonUp(std::string_view name);
 
 private:
+    /// A stick, d-pad or trigger direction read as a button: the axis's last and current values
+    /// and the test that the direction is taken.
+    struct AxisButton {
+        float Last;
+        float Now;
+        bool (*Direction)(float value);
+    };
+    /// The axis a direction button reads; none for a button the platform reports itself.
+    std::optional<AxisButton> AxisButtonFor(Buttons button) const;
+
     float dPadHorizontalValue = 0;
     float dPadVerticalValue = 0;
     float lastDPadHorizontalValue = 0;

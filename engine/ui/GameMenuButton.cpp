@@ -1,6 +1,8 @@
 #include "engine/ui/GameMenuButton.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/JexGame.h"
+#include "engine/ui/BorderedTouchButton.h"
 #include "engine/ui/GameMenu.h"
 #include "engine/ui/GameMenuItem.h"
 #include "engine/ui/JexUI.h"
@@ -36,6 +38,23 @@ void GameMenuButton::OnClick() {
     if (!owner) return;
     std::shared_ptr<GameMenuItem> item = menuItem;
     owner->DoSelect(item);
+}
+
+void GameMenuButton::FrameButton(const std::shared_ptr<BorderedTouchButton>& button) {
+    button->HorizontalAlignment = EHorizontalAlignment::Stretch;
+    button->VerticalAlignment = EVerticalAlignment::Center;
+    button->VerticalPadding = 0;
+    button->HorizontalPadding = 2.0f * static_cast<float>(JexGame::PixelScale);
+    button->SetUnpressedNinePatch(UnpressedNinePatch());
+    button->SetPressedNinePatch(PressedNinePatch());
+    child = button;
+}
+
+void GameMenuButton::LinkRelease(TouchButton& button) {
+    std::weak_ptr<GameMenuButton> link = std::static_pointer_cast<GameMenuButton>(weak_from_this().lock());
+    button.ReleaseAction = [link] {
+        if (std::shared_ptr<GameMenuButton> self = link.lock()) self->OnClick();
+    };
 }
 
 }  // namespace Jexora

@@ -7,8 +7,10 @@
 
 namespace Jexora {
 
+class BorderedTouchButton;
 class GameMenu;
 class GameMenuItem;
+class TouchButton;
 
 /// The button of one game-menu entry. It owns its item and links to its menu weakly.
 class GameMenuButton : public UIElementWrapper {
@@ -31,6 +33,10 @@ protected:
     GameMenuButton(const std::shared_ptr<GameMenu>& menu, std::shared_ptr<GameMenuItem> item);
     /// Selects the entry in its menu.
     void OnClick();
+    /// Gives the button the menu's framed look and wraps it.
+    void FrameButton(const std::shared_ptr<BorderedTouchButton>& button);
+    /// Makes releasing the button select the entry; call after this button is owned.
+    void LinkRelease(TouchButton& button);
 
     std::weak_ptr<GameMenu> menu;
     std::shared_ptr<GameMenuItem> menuItem;

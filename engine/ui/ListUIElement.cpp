@@ -1,5 +1,7 @@
 #include "engine/ui/ListUIElement.h"
 
+#include <algorithm>
+
 #include "engine/input/JexGesture.h"
 #include "engine/input/JexTouch.h"
 
@@ -12,6 +14,65 @@ std::shared_ptr<UIElement> ListUIElement::ChildAt(std::size_t i) {
 
 std::shared_ptr<UIElement> ListUIElement::StoredChildAt(std::size_t i) const {
     return i < children.size() ? children[i] : nullptr;
+}
+
+void ListUIElement::GetStackedContentSize(bool horizontal, float& width, float& height) {
+    width = 0;
+    height = 0;
+    float& along = horizontal ? width : height;
+    float& across = horizontal ? height : width;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        std::shared_ptr<UIElement> child = StoredChildAt(i);
+        if (!child || !child->Visible()) continue;
+        float w = 0, h = 0;
+        child->GetSize(w, h);
+        across = std::max(across, horizontal ? h : w);
+        along += horizontal ? w : h;
+        if (IsNotLast(i)) along += ChildSpacing;
+    }
+}
+
+void ListUIElement::LayOutStacked(bool horizontal, bool equalSizeKeepsSpacing) {
+    const UILayout& cl = contentLayout;
+    const float length = horizontal ? cl.Width : cl.Height;
+    auto sharesSpare = [horizontal](const UIElement& child) {
+        return child.Greedy || (horizontal ? child.HorizontalAlignment == EHorizontalAlignment::Stretch
+                                           : child.VerticalAlignment == EVerticalAlignment::Stretch);
+    };
+    float sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        std::shared_ptr<UIElement> child = StoredChildAt(i);
+        if (!child || !child->Visible()) continue;
+        float w = 0, h = 0;
+        child->GetSize(w, h);
+        sum += horizontal ? w : h;
+        if (IsNotLast(i)) sum += ChildSpacing;
+        if (ChildrenEqualSize || sharesSpare(*child)) ++count;
+    }
+    if (children.empty()) return;
+    // With no sharing child there is no share to compute.
+    float extra = count > 0 ? (length - sum) / static_cast<float>(count) : 0.0f;
+    float position = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        std::shared_ptr<UIElement> child = StoredChildAt(i);
+        if (!child || !child->Visible()) continue;
+        float size;
+        if (ChildrenEqualSize) {
+            size = length / static_cast<float>(count);
+        } else {
+            float w = 0, h = 0;
+            child->GetSize(w, h);
+            size = horizontal ? w : h;
+            if (sharesSpare(*child)) size += extra;
+        }
+        if (horizontal)
+            child->SetLayout(UILayout({cl.Offset.X + position, cl.Offset.Y}, size, cl.Height, cl.Alpha * alpha));
+        else
+            child->SetLayout(UILayout({cl.Offset.X, cl.Offset.Y + position}, cl.Width, size, cl.Alpha * alpha));
+        position += size;
+        if ((equalSizeKeepsSpacing || !ChildrenEqualSize) && IsNotLast(i)) position += ChildSpacing;
+    }
 }
 
 void ListUIElement::Update(float secondsElapsed) {

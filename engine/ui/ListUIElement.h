@@ -45,6 +45,15 @@ protected:
     /// Whether the child at index i is not the stored list's last.
     bool IsNotLast(std::size_t i) const { return i + 1 < children.size(); }
 
+    /// The content size of the visible children placed in a row (horizontal) or a column, with
+    /// ChildSpacing between them.
+    void GetStackedContentSize(bool horizontal, float& width, float& height);
+    /// Places the visible children in a row or a column across the content layout. Spare length
+    /// goes in equal shares to greedy children and those stretched along the axis; with
+    /// ChildrenEqualSize every child gets an equal share of the length, and ChildSpacing is kept
+    /// between them only when equalSizeKeepsSpacing.
+    void LayOutStacked(bool horizontal, bool equalSizeKeepsSpacing);
+
     ChildList children;
 };
 

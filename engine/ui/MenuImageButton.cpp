@@ -1,6 +1,5 @@
 #include "engine/ui/MenuImageButton.h"
 
-#include "engine/core/JexGame.h"
 #include "engine/ui/GameMenuItem.h"
 #include "engine/ui/ImageTouchButton.h"
 
@@ -10,23 +9,14 @@ std::shared_ptr<MenuImageButton> MenuImageButton::Create(const std::shared_ptr<G
                                                          std::shared_ptr<GameMenuItem> item) {
     auto button = std::make_shared<MenuImageButton>(menu, std::move(item));
     button->LinkItem();
-    std::weak_ptr<MenuImageButton> link = button;
-    button->button->ReleaseAction = [link] {
-        if (std::shared_ptr<MenuImageButton> self = link.lock()) self->OnClick();
-    };
+    button->LinkRelease(*button->button);
     return button;
 }
 
 MenuImageButton::MenuImageButton(const std::shared_ptr<GameMenu>& menu, std::shared_ptr<GameMenuItem> item)
     : GameMenuButton(menu, std::move(item)) {
     button = std::make_shared<ImageTouchButton>("Blah", menuItem->Image);
-    button->HorizontalAlignment = EHorizontalAlignment::Stretch;
-    button->VerticalAlignment = EVerticalAlignment::Center;
-    button->VerticalPadding = 0;
-    button->HorizontalPadding = 2.0f * static_cast<float>(JexGame::PixelScale);
-    button->SetUnpressedNinePatch(UnpressedNinePatch());
-    button->SetPressedNinePatch(PressedNinePatch());
-    child = button;
+    FrameButton(button);
 }
 
 }  // namespace Jexora

@@ -10,10 +10,7 @@ std::shared_ptr<MenuTextButton> MenuTextButton::Create(const std::shared_ptr<Gam
                                                        std::shared_ptr<GameMenuItem> item) {
     auto button = std::make_shared<MenuTextButton>(menu, std::move(item));
     button->LinkItem();
-    std::weak_ptr<MenuTextButton> link = button;
-    button->button->ReleaseAction = [link] {
-        if (std::shared_ptr<MenuTextButton> self = link.lock()) self->OnClick();
-    };
+    button->LinkRelease(*button->button);
     return button;
 }
 
@@ -23,13 +20,7 @@ MenuTextButton::MenuTextButton(const std::shared_ptr<GameMenu>& menu, std::share
     std::shared_ptr<JexFont> font = menuItem->Font;
     if (!font && JexGame::Instance) font = JexGame::Instance->DefaultFont;
     button->SetFont(std::move(font));
-    button->HorizontalAlignment = EHorizontalAlignment::Stretch;
-    button->VerticalAlignment = EVerticalAlignment::Center;
-    button->VerticalPadding = 0;
-    button->HorizontalPadding = 2.0f * static_cast<float>(JexGame::PixelScale);
-    button->SetUnpressedNinePatch(UnpressedNinePatch());
-    button->SetPressedNinePatch(PressedNinePatch());
-    child = button;
+    FrameButton(button);
 }
 
 void MenuTextButton::SetColor(JexColor color) {

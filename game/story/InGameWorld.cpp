@@ -10,6 +10,7 @@
 #include "adventure/rooms/Room.h"
 #include "adventure/rooms/SideDoor.h"
 #include "adventure/state/World.h"
+#include "adventure/state/WorldInstance.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/JexAnimation.h"
@@ -93,6 +94,12 @@ void ForceInto(Questrel::ItemContainer& container, InventoryItem& item, float dr
     }
     container.AddItem(item, true);
 }
+
+// What the story steps have made in the current world: a repeated step makes none of them again,
+// also once the player has carried the first one away.
+Questrel::WorldInstance<GreenBeans> madeGreenBeans;
+Questrel::WorldInstance<Gravy> madeGravy;
+Questrel::WorldInstance<HamBone> madeHamBone;
 
 void StandOnFloor(RoomObject& object, Room& room) {
     object.SetRoom(&room);
@@ -327,8 +334,10 @@ void InGame::CheckMomStuff() {
         Room& kitchen = GetRoom("Kitchen");
         if (!Story::Has(StoryFlag::GreenBeansOnTable)) {
             Oven& oven = BROLLO_REQUIRE(kitchen, Oven);
-            if (!oven.Item || !dynamic_cast<GreenBeans*>(oven.Item)) {
-                ForceInto(oven, *World::Make<GreenBeans>());
+            if (!madeGreenBeans) {
+                auto beans = World::Make<GreenBeans>();
+                madeGreenBeans = beans.get();
+                ForceInto(oven, *beans);
                 oven.CloseContainer(oven);
                 if (oven.Animation()) oven.Animation()->PlaySequence("Cooking");
             }
@@ -337,7 +346,11 @@ void InGame::CheckMomStuff() {
             potatoes->SetAnimation(std::make_shared<Jexora::JexAnimation>("PotatoPot"));
         if (!Story::Has(StoryFlag::GravyOnTable)) {
             Table& table = BROLLO_REQUIRE(kitchen, Table);
-            if (!table.Item || !dynamic_cast<Gravy*>(table.Item)) ForceInto(table, *World::Make<Gravy>(), Px(7));
+            if (!madeGravy) {
+                auto gravy = World::Make<Gravy>();
+                madeGravy = gravy.get();
+                ForceInto(table, *gravy, Px(7));
+            }
         }
     }
     RefreshIdle(Mom::Instance.Get());
@@ -367,6 +380,7 @@ void InGame::DoPicklesStuff() {
         if (!MrPickles::Instance) {
             MrPickles& dog = makeDog(yard, Px(60));
             auto bone = World::Make<HamBone>();
+            madeHamBone = bone.get();
             dog.Item = bone.get();
             dog.DropItem();
         }
@@ -378,8 +392,10 @@ void InGame::DoPicklesStuff() {
 void InGame::DoHamBone() {
     if (!Story::Has(StoryFlag::PicklesMissing) || Story::Has(StoryFlag::PicklesFound)) return;
     KitchenCounter& counter = BROLLO_REQUIRE(GetRoom("Kitchen"), KitchenCounter);
-    if (dynamic_cast<HamBone*>(counter.Item)) return;
-    ForceInto(counter, *World::Make<HamBone>());
+    if (madeHamBone) return;
+    auto bone = World::Make<HamBone>();
+    madeHamBone = bone.get();
+    ForceInto(counter, *bone);
 }
 
 void InGame::AdultsSitDown(bool immediate) {

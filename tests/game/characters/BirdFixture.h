@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/JexGame.h"
 #include "engine/core/JexScene2D.h"
@@ -25,13 +26,20 @@ protected:
             if (!Jexora::JexGame::Instance->HasSound(name)) Jexora::JexGame::Instance->AddSound(name);
     }
 
+    /// An object of the room's list at x art pixels with its bottom on the y.
+    template <class T, class... Args>
+    T& PlaceAt(Questrel::Room& room, float x, float bottomY, Args&&... args) {
+        auto object = Questrel::World::Make<T>(std::forward<Args>(args)...);
+        room.AddObject(object, Brollo::Px(x), bottomY);
+        return *object;
+    }
+
     /// Times the sound was started since the test began.
     int SoundCount(const std::string& name) const {
         Platform::ClipId clip = Jexora::JexGame::Instance->GetSound(name)->SoundEffect->Clip();
         const auto& sounds = harness->platform.Sounds();
-        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [clip](const Platform::RecordedSound& s) {
-            return s.Clip == clip;
-        }));
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
+                                              [clip](const Platform::RecordedSound& s) { return s.Clip == clip; }));
     }
     int Squawks() const { return SoundCount("Pigeon1") + SoundCount("Pigeon2"); }
 

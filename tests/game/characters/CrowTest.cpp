@@ -21,7 +21,7 @@ protected:
         Crow* made = nullptr;
         Start([&] {
             Questrel::Room& room = *Rooms.front();
-            made = &Place<Crow>(room, 60, room.FloorMid() - Px(40));
+            made = &PlaceAt<Crow>(room, 60, room.FloorMid() - Px(40));
         });
         return *made;
     }
@@ -32,8 +32,9 @@ protected:
     /// Runs until the current leg ends and the next begins (or the flight ends); whether it did.
     bool NextLeg(Crow& crow, float seconds) {
         const Vector2 goal = crow.Destination();
-        return StepUntil([&] { return !crow.Flying() || crow.Destination().X != goal.X || crow.Destination().Y != goal.Y; },
-                         seconds);
+        return StepUntil(
+            [&] { return !crow.Flying() || crow.Destination().X != goal.X || crow.Destination().Y != goal.Y; },
+            seconds);
     }
 };
 
@@ -86,8 +87,8 @@ TEST_F(CrowTest, AShotIntoTheNestDisturbsTheRestingCrow) {
     Brollo::CrowsNest* nest = nullptr;
     Start([&] {
         Questrel::Room& room = *Rooms.front();
-        crow = &Place<Crow>(room, 20, room.FloorMid() - Px(40));
-        nest = &Place<Brollo::CrowsNest>(room, 80, room.FloorMid() - Px(30));
+        crow = &PlaceAt<Crow>(room, 20, room.FloorMid() - Px(40));
+        nest = &PlaceAt<Brollo::CrowsNest>(room, 80, room.FloorMid() - Px(30));
         nest->AddSpoon();
     });
     ASSERT_NE(nest->HeldObject(), nullptr);
@@ -150,9 +151,9 @@ TEST_F(CrowTest, FollowsATargetAndCarriesAGrabbedObject) {
     Questrel::SimpleObject* carried = nullptr;
     Start([&] {
         Questrel::Room& room = *Rooms.front();
-        crow = &Place<Crow>(room, 20, room.FloorMid() - Px(40));
-        perchTarget = &Place<Questrel::SimpleObject>(room, 70, room.FloorMid(), "Crate");
-        carried = &Place<Questrel::SimpleObject>(room, 22, room.FloorMid() - Px(42), "Crate");
+        crow = &PlaceAt<Crow>(room, 20, room.FloorMid() - Px(40));
+        perchTarget = &Place<Questrel::SimpleObject>(room, 70, "Crate");
+        carried = &PlaceAt<Questrel::SimpleObject>(room, 22, room.FloorMid() - Px(42), "Crate");
     });
     const Vector2 offset = carried->Position() - crow->Position();
     crow->GrabObject(*carried);
@@ -182,7 +183,7 @@ TEST_F(CrowTest, TheIntroFlightCawsAtEachTurnAndLeavesThePicture) {
     Start(
         [&] {
             Questrel::Room& yard = *Rooms.front();
-            crow = &Place<Crow>(yard, 100, yard.FloorMid() - Px(40));
+            crow = &PlaceAt<Crow>(yard, 100, yard.FloorMid() - Px(40));
             harness->State().CameraFocusEntity = crow;
         },
         Plain({"PeabodyFrontYard", "PeabodyRoofRight"}));

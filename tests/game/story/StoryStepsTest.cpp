@@ -11,12 +11,17 @@
 #include "game/characters/Granny.h"
 #include "game/characters/MrPickles.h"
 #include "game/characters/UncleLeon.h"
+#include "game/food/BrusselSprouts.h"
+#include "game/food/Gravy.h"
 #include "game/food/HamBone.h"
 #include "game/food/KitchenFixtures.h"
+#include "game/food/Oven.h"
+#include "game/food/PlainFoodItems.h"
 #include "game/food/RawYams.h"
 #include "game/food/Yams.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/FrontDoor.h"
+#include "game/objects/ItemHolders.h"
 #include "game/story/StoryFlag.h"
 #include "tests/game/story/StoryHarness.h"
 
@@ -128,6 +133,28 @@ TEST_F(StoryTest, TheDogIsGoneOnceTheTableIsSetAndBackWithTheBone) {
     EXPECT_EQ(MrPickles::Instance->Room(), &State().GetRoom("FrontYard"));
     EXPECT_EQ(MrPickles::Instance->Item, nullptr);
     EXPECT_EQ(CountInScene<HamBone>(State()), 1);
+}
+
+TEST_F(StoryTest, MomsDishesComeOutOncePerWorld) {
+    SaveFlags({StoryFlag::ScaredPigeon, StoryFlag::TwinsDistracted, StoryFlag::PlayedIntroText});
+    StartPlay();
+    EXPECT_TRUE(Flag(StoryFlag::MomFreakout));
+    Questrel::Room& kitchen = State().GetRoom("Kitchen");
+    auto* table = kitchen.FindObjectOfType<Table>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(dynamic_cast<Gravy*>(table->Item), nullptr);
+    EXPECT_EQ(CountInScene<BrusselSprouts>(State()), 1) << "the sprouts were dropped beside the gravy";
+
+    // The player takes the gravy away; running the step again brings no second boat or dish.
+    Questrel::InventoryItem* gravy = table->Item;
+    table->RemoveItem(*gravy, true);
+    State().CheckMomStuff();
+    State().CheckMomStuff();
+    Step();
+    EXPECT_EQ(table->Item, nullptr);
+    EXPECT_EQ(
+        CountInScene<GreenBeans>(State()) + (dynamic_cast<GreenBeans*>(kitchen.FindObjectOfType<Oven>()->Item) ? 1 : 0),
+        1);
 }
 
 }  // namespace
