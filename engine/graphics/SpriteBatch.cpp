@@ -62,6 +62,22 @@ Platform::Float2 TexelCentre(const JexImage& image, int x, int y) {
 
 float Sum(std::int32_t a, std::int32_t b) { return static_cast<float>(static_cast<std::int64_t>(a) + b); }
 
+/// The corners of an unrotated quad, in the order the mesh builder reads them.
+void SetCorners(SpriteBatchItem& item, float left, float right, float top, float bottom, float z) {
+    item.Vertices[0] = {right, bottom, z};
+    item.Vertices[1] = {right, top, z};
+    item.Vertices[2] = {left, bottom, z};
+    item.Vertices[3] = {left, top, z};
+}
+
+/// What an image item holds besides its corners and texture coordinates.
+void SetLook(SpriteBatchItem& item, const JexImage& image, JexColor color, SpriteEffects spriteEffects, float z) {
+    item.Color = color.ToNativeColor();
+    item.SpriteEffects = spriteEffects;
+    item.TextureID = image.Texture();
+    item.Depth = z;
+}
+
 }  // namespace
 
 SpriteBatch::SpriteBatch() {
@@ -146,14 +162,8 @@ void SpriteBatch::DrawImage(const JexImage& image, float x, float y, float depth
     const float right = x + w;
     const float top = vh - y;
     const float bottom = top - h;
-    item.Vertices[0] = {right, bottom, z};
-    item.Vertices[1] = {right, top, z};
-    item.Vertices[2] = {x, bottom, z};
-    item.Vertices[3] = {x, top, z};
-    item.Color = color.ToNativeColor();
-    item.SpriteEffects = spriteEffects;
-    item.TextureID = image.Texture();
-    item.Depth = z;
+    SetCorners(item, x, right, top, bottom, z);
+    SetLook(item, image, color, spriteEffects, z);
 }
 
 void SpriteBatch::DrawImage(const JexImage& image, float depth, Rectangle srcRect, Rectangle destRect, JexColor color,
@@ -166,14 +176,8 @@ void SpriteBatch::DrawImage(const JexImage& image, float depth, Rectangle srcRec
     const float left = static_cast<float>(destRect.X);
     const auto top = static_cast<float>(vh - destRect.Y);
     const auto bottom = static_cast<float>(vh - destRect.Y - destRect.Height);
-    item.Vertices[0] = {right, bottom, z};
-    item.Vertices[1] = {right, top, z};
-    item.Vertices[2] = {left, bottom, z};
-    item.Vertices[3] = {left, top, z};
-    item.Color = color.ToNativeColor();
-    item.SpriteEffects = spriteEffect;
-    item.TextureID = image.Texture();
-    item.Depth = z;
+    SetCorners(item, left, right, top, bottom, z);
+    SetLook(item, image, color, spriteEffect, z);
 }
 
 void SpriteBatch::DrawRectangle(Rectangle destRect, float depth, JexColor color) {
@@ -203,10 +207,7 @@ void SpriteBatch::DrawImage(const JexImage& image, float x, float y, Rectangle s
     item.Vertices[1] = RotatePoint(x, w, yUp, 0, z, origin);
     item.Vertices[2] = RotatePoint(x, 0, yUp, -h, z, origin);
     item.Vertices[3] = RotatePoint(x, 0, yUp, 0, z, origin);
-    item.Color = color.ToNativeColor();
-    item.SpriteEffects = spriteEffects;
-    item.TextureID = image.Texture();
-    item.Depth = z;
+    SetLook(item, image, color, spriteEffects, z);
 }
 
 Platform::Float3 SpriteBatch::RotatePoint(float xOffset, float x, float yOffset, float y, float depth,

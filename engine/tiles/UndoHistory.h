@@ -40,9 +40,7 @@ public:
         undo.emplace_back();
         undo.back().Serial = NextSerial();
         if (undo.size() >= 2) {
-            std::size_t count = 0;
-            for (const UndoBuffer<T>& group : undo) count += group.Count();
-            if (count > static_cast<std::size_t>(MaxUndo < 0 ? 0 : MaxUndo)) {
+            if (EntryCount() > static_cast<std::size_t>(MaxUndo < 0 ? 0 : MaxUndo)) {
                 UndoMaxed = true;
                 undo.erase(undo.begin());
                 // The state with no group left is no longer the state the history started from.
@@ -70,36 +68,14 @@ public:
             if (emptyCounts) return false;
         }
         if (undo.empty()) return false;
-        UndoBuffer<T>& group = undo.back();
-        UndoBuffer<T> redoGroup;
-        redoGroup.Serial = group.Serial;
-        auto apply = undoAction;
-        auto counterpart = createUndo;
-        while (!group.Empty()) {
-            T entry = group.Pop();
-            redoGroup.Push(counterpart(entry));
-            apply(entry);
-        }
-        redo.push_back(std::move(redoGroup));
-        undo.pop_back();
+        MoveTopGroup(undo, redo, undoAction);
         return true;
     }
 
     /// Redoes the last undone group.
     bool Redo() {
         if (redo.empty()) return false;
-        UndoBuffer<T>& group = redo.back();
-        UndoBuffer<T> undoGroup;
-        undoGroup.Serial = group.Serial;
-        auto apply = redoAction;
-        auto counterpart = createUndo;
-        while (!group.Empty()) {
-            T entry = group.Pop();
-            undoGroup.Push(counterpart(entry));
-            apply(entry);
-        }
-        undo.push_back(std::move(undoGroup));
-        redo.pop_back();
+        MoveTopGroup(redo, undo, redoAction);
         return true;
     }
 
@@ -134,6 +110,24 @@ public:
     }
 
 private:
+    /// Applies the top group of from, newest entry first, and pushes the group of their
+    /// counterparts, under the same serial, onto to.
+    void MoveTopGroup(std::vector<UndoBuffer<T>>& from, std::vector<UndoBuffer<T>>& to,
+                      const std::function<void(const T&)>& action) {
+        UndoBuffer<T>& group = from.back();
+        UndoBuffer<T> counterpartGroup;
+        counterpartGroup.Serial = group.Serial;
+        auto apply = action;
+        auto counterpart = createUndo;
+        while (!group.Empty()) {
+            T entry = group.Pop();
+            counterpartGroup.Push(counterpart(entry));
+            apply(entry);
+        }
+        to.push_back(std::move(counterpartGroup));
+        from.pop_back();
+    }
+
     // Serial numbers rather than addresses: an address can be reused by a later group.
     static Token NextSerial() {
         static Token next = 0;
