@@ -1,9 +1,11 @@
 #include "platform/headless/HeadlessGraphics.h"
 
+#include <algorithm>
+
 namespace Platform {
 
-HeadlessGraphics::HeadlessGraphics(int width, int height, std::size_t framesKept)
-    : width(width), height(height), framesKept(framesKept), renderer([this](TextureId id) { return FindTexture(id); }) {
+HeadlessGraphics::HeadlessGraphics(int width, int height, std::size_t framesKept, bool drawPixels)
+    : width(width), height(height), framesKept(framesKept), drawPixels(drawPixels), renderer([this](TextureId id) { return FindTexture(id); }) {
     Resize(width, height);
 }
 
@@ -22,10 +24,22 @@ void HeadlessGraphics::TargetCreated(TargetId id, const Target& target) {
 void HeadlessGraphics::TargetDestroyed(TargetId id) { targetDepths.erase(id); }
 
 void HeadlessGraphics::EndFrame() {
-    RecordedFrame& frame = frames.emplace_back();
+    // The oldest kept frame's storage is reused for the new one, so a steady frame allocates nothing.
+    if (frames.size() < framesKept) {
+        frames.emplace_back();
+    } else {
+        std::rotate(frames.begin(), frames.begin() + 1, frames.end());
+    }
+    RecordedFrame& frame = frames.back();
     frame.Index = frameIndex;
-    for (const Draw& d : Queued()) {
-        RecordedDraw r;
+    frame.Presented = false;
+    frame.DrawCalls = 0;
+    for (RecordedCamera& camera : frame.Cameras) spareCameras.push_back(std::move(camera));
+    frame.Cameras.clear();
+    frame.Submissions.resize(Queued().size());
+    for (std::size_t i = 0; i < Queued().size(); ++i) {
+        const Draw& d = Queued()[i];
+        RecordedDraw& r = frame.Submissions[i];
         r.Mesh = d.Mesh;
         r.Material = d.MaterialRef;
         r.MaterialName = d.Settings->Name;
@@ -37,25 +51,34 @@ void HeadlessGraphics::EndFrame() {
         r.CastShadows = d.CastShadows;
         r.ReceiveShadows = d.ReceiveShadows;
         r.Data = d.Data;
-        frame.Submissions.push_back(std::move(r));
     }
     firstQueued = Queued().empty() ? nullptr : &Queued().front();
     recording = &frame;
     GraphicsState::EndFrame();
     recording = nullptr;
     frame.DrawCalls = LastFrameDrawCalls();
-    while (frames.size() > framesKept) frames.pop_front();
 }
 
 int HeadlessGraphics::DrawCamera(const CameraRecord& camera, int targetWidth, int targetHeight,
                                  const std::vector<const Draw*>& draws) {
     if (recording != nullptr) {
-        RecordedCamera& r = recording->Cameras.emplace_back();
+        // A camera record of an earlier frame is reused with its storage.
+        if (spareCameras.empty()) {
+            recording->Cameras.emplace_back();
+        } else {
+            recording->Cameras.push_back(std::move(spareCameras.back()));
+            spareCameras.pop_back();
+        }
+        RecordedCamera& r = recording->Cameras.back();
         r.Id = camera.Id;
         r.Name = camera.Name;
         r.State = camera.State;
+        r.Draws.clear();
         for (const Draw* d : draws) r.Draws.push_back(static_cast<std::size_t>(d - firstQueued));
     }
+    // Without pixels, every submission with triangles counts as the draw call it would be.
+    if (!drawPixels)
+        return static_cast<int>(std::count_if(draws.begin(), draws.end(), [](const Draw* d) { return !d->Data->Indices.empty(); }));
     Surface surface;
     surface.Width = targetWidth;
     surface.Height = targetHeight;

@@ -1,8 +1,8 @@
 #pragma once
 // The headless graphics: the CPU state of every back end, drawn by the software renderer, with
 // each frame's submissions and cameras recorded for tests to inspect.
-#include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/common/GraphicsState.h"
 #include "platform/common/SoftwareRenderer.h"
@@ -41,7 +41,7 @@ struct RecordedFrame {
 
 class HeadlessGraphics : public GraphicsState {
 public:
-    HeadlessGraphics(int width, int height, std::size_t framesKept);
+    HeadlessGraphics(int width, int height, std::size_t framesKept, bool drawPixels = true);
 
     void EndFrame() override;
     std::vector<std::uint8_t> ReadScreen(int& width, int& height) override;
@@ -55,7 +55,7 @@ public:
     int Height() const { return height; }
     void SetFrameIndex(std::uint64_t index) { frameIndex = index; }
     /// The most recent ended frames, oldest first.
-    const std::deque<RecordedFrame>& Frames() const { return frames; }
+    const std::vector<RecordedFrame>& Frames() const { return frames; }
     void ClearFrames() { frames.clear(); }
 
 protected:
@@ -70,12 +70,15 @@ protected:
 private:
     int width, height;
     std::size_t framesKept;
+    bool drawPixels;
     std::uint64_t frameIndex = 0;
     std::vector<std::uint8_t> drawing;
     std::vector<float> depth;
     std::unordered_map<TargetId, std::vector<float>> targetDepths;
     SoftwareRenderer renderer;
-    std::deque<RecordedFrame> frames;
+    std::vector<RecordedFrame> frames;
+    /// Camera records of dropped frames, kept for their storage.
+    std::vector<RecordedCamera> spareCameras;
     RecordedFrame* recording = nullptr;
     const Draw* firstQueued = nullptr;
 };

@@ -44,7 +44,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& o)
     : options(o),
       screen(o.Width, o.Height, o.NativeWidth > 0 ? o.NativeWidth : o.Width,
              o.NativeHeight > 0 ? o.NativeHeight : o.Height, o.Dpi),
-      graphics(o.Width, o.Height, std::max<std::size_t>(o.FramesKept, 1)),
+      graphics(o.Width, o.Height, std::max<std::size_t>(o.FramesKept, 1), o.DrawPixels),
       audio(o.AudioAvailable),
       services(ServiceSettings(o)) {
     if (!(o.StepSeconds > 0)) throw std::invalid_argument("the headless time step must be positive");

@@ -31,6 +31,8 @@ struct HeadlessOptions {
     std::filesystem::path UserDataFolder{};
     /// How many ended frames stay recorded.
     std::size_t FramesKept = 16;
+    /// Turn the recorded draws into pixels. Off, a frame costs little and the screen stays blank.
+    bool DrawPixels = true;
     /// Log lines also go to standard error.
     bool EchoLog = false;
     std::chrono::system_clock::time_point WallClockStart{std::chrono::seconds{1767225600}};
@@ -101,7 +103,7 @@ public:
     HeadlessInput& ScriptedInput() { return input; }
     HeadlessServices& RecordedServices() { return services; }
     HeadlessScreen& ScriptedScreen() { return screen; }
-    const std::deque<RecordedFrame>& Frames() const { return graphics.Frames(); }
+    const std::vector<RecordedFrame>& Frames() const { return graphics.Frames(); }
     /// The last ended frame; throws std::logic_error when none has ended yet.
     const RecordedFrame& LastFrame() const;
     const std::vector<RecordedSound>& Sounds() const { return audio.Started(); }

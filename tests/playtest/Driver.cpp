@@ -1,0 +1,383 @@
+#include "tests/playtest/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <sstream>
+
+#include "adventure/items/InventoryItem.h"
+#include "adventure/objects/InteractableEntity.h"
+#include "adventure/rooms/Door.h"
+#include "adventure/rooms/SideDoor.h"
+#include "engine/core/JexGame.h"
+#include "game/characters/Player.h"
+#include "game/story/InGame.h"
+
+namespace Playtest {
+
+using Platform::Key;
+
+namespace {
+
+float ArtPixel() { return static_cast<float>(Jexora::JexGame::PixelScale > 0 ? Jexora::JexGame::PixelScale : 1); }
+
+bool IsExceptionLine(const std::string& line) {
+    return line.rfind("** Exception", 0) == 0 || line.find("failed with:") != std::string::npos;
+}
+
+}  // namespace
+
+Brollo::InGame& Driver::State() const {
+    Brollo::InGame* state = Brollo::InGame::Instance();
+    if (!state || !state->Scene) throw Stuck("the game is not in play");
+    return *state;
+}
+
+Brollo::Player& Driver::Me() const {
+    auto* player = dynamic_cast<Brollo::Player*>(State().Player);
+    if (!player) throw Stuck("there is no player");
+    return *player;
+}
+
+Questrel::Room& Driver::Here() const {
+    Questrel::Room* room = State().GetContainingRoom(Me());
+    if (!room) room = State().CurrentRoom();
+    if (!room) throw Stuck("the player is in no room");
+    return *room;
+}
+
+Questrel::Room* Driver::RoomOf(const Questrel::RoomObject& object) const {
+    if (&object == State().Player) return &Here();
+    for (Questrel::Room* room : Rooms())
+        if (room->ContainsObject(object)) return room;
+    if (auto* item = dynamic_cast<const Questrel::InventoryItem*>(&object); item && item->Container)
+        return RoomOf(*item->Container);
+    if (Questrel::Room* room = object.Room()) return room;
+    return State().GetContainingRoom(object);
+}
+
+Questrel::InventoryItem* Driver::CarriedItem() const { return State().Player->CarriedItem; }
+
+std::vector<Questrel::Room*> Driver::Rooms() const { return State().AllRooms(); }
+
+void Driver::CheckLog() {
+    const std::vector<std::string>& lines = session->LogLines();
+    for (; logChecked < lines.size(); ++logChecked)
+        if (IsExceptionLine(lines[logChecked])) throw Stuck("the game logged: " + lines[logChecked]);
+}
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!session->Step()) throw Stuck("the game quit");
+        CheckLog();
+        if (AfterFrame) AfterFrame();
+    }
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, const std::string& what) {
+    const int limit = static_cast<int>(seconds * 60) + 1;
+    for (int i = 0; i < limit; ++i) {
+        if (condition()) return;
+        Frames();
+    }
+    if (!condition()) throw Stuck("waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what);
+}
+
+void Driver::Press(Key key) {
+    session->KeyDown(key);
+    Frames();
+    session->KeyUp(key);
+    Frames();
+}
+
+void Driver::Hold(Key key) {
+    if (held.contains(key)) return;
+    session->KeyDown(key);
+    held.insert(key);
+}
+
+void Driver::ReleaseKeys() {
+    for (Key key : held) session->KeyUp(key);
+    held.clear();
+}
+
+void Driver::WaitFree() {
+    WaitUntil([this] { return !Me().Frozen && State().PopupCount() == 0; }, 90, "the player to be free to move");
+}
+
+void Driver::WalkToX(float x, float tolerance) {
+    WaitFree();
+    const float tol = tolerance * ArtPixel();
+    int stalled = 0;
+    float lastX = Me().MidX();
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        const float dx = x - Me().MidX();
+        const float speed = Me().DX;
+        // Let go early enough for the walk to coast to a stop near the goal.
+        const bool coasting = speed != 0 && (speed > 0) == (dx > 0) && std::fabs(dx) < std::fabs(speed) * 0.12f;
+        if (std::fabs(dx) <= tol || coasting) {
+            ReleaseKeys();
+            if (std::fabs(speed) < 0.01f) {
+                if (std::fabs(dx) <= tol) return;
+                // Coasted short: creep on with single presses.
+                Press(dx > 0 ? Key::Right : Key::Left);
+                continue;
+            }
+        } else {
+            Key want = dx > 0 ? Key::Right : Key::Left;
+            if (!held.contains(want)) ReleaseKeys();
+            Hold(want);
+        }
+        Frames();
+        // Held still by a scene or a popup is waiting, not being stuck.
+        const bool waiting = Me().Frozen || State().PopupCount() > 0;
+        stalled = std::fabs(Me().MidX() - lastX) < 0.01f && !held.empty() && !waiting ? stalled + 1 : 0;
+        lastX = Me().MidX();
+        if (stalled > 90) {
+            ReleaseKeys();
+            throw Stuck("walking to x " + std::to_string(static_cast<int>(x)) + " the player cannot move on");
+        }
+    }
+    ReleaseKeys();
+    throw Stuck("walking to x " + std::to_string(static_cast<int>(x)) + " took too long");
+}
+
+std::optional<std::vector<Driver::Leg>> Driver::Plan(Questrel::Room& from, Questrel::Room& to) const {
+    std::map<Questrel::Room*, std::pair<Questrel::Room*, Leg>> cameFrom;
+    std::deque<Questrel::Room*> open{&from};
+    cameFrom[&from] = {nullptr, {}};
+    while (!open.empty()) {
+        Questrel::Room* room = open.front();
+        open.pop_front();
+        if (room == &to) break;
+        std::vector<Leg> legs;
+        // Some side exits open only for a player standing in front, so every neighbour counts
+        // until walking there fails.
+        if (Questrel::Room* left = room->GetRoomToLeft(); left && !refusedSides.contains({room, -1}))
+            legs.push_back({left, nullptr, -1});
+        if (Questrel::Room* right = room->GetRoomToRight(); right && !refusedSides.contains({room, +1}))
+            legs.push_back({right, nullptr, +1});
+        for (Questrel::Door* door : room->Doors) {
+            // A door can serve two rooms (the ladder), so it counts where it is listed.
+            if (!door->OtherDoor || refused.contains(door)) continue;
+            if (Questrel::Room* other = door->GetOtherRoom(room)) legs.push_back({other, door, 0});
+        }
+        for (const Leg& leg : legs) {
+            if (cameFrom.contains(leg.to)) continue;
+            cameFrom[leg.to] = {room, leg};
+            open.push_back(leg.to);
+        }
+    }
+    if (!cameFrom.contains(&to)) return std::nullopt;
+    std::vector<Leg> path;
+    for (Questrel::Room* room = &to; room != &from; room = cameFrom[room].first)
+        path.insert(path.begin(), cameFrom[room].second);
+    return path;
+}
+
+std::string Driver::MapText() const {
+    std::string text = "\nthe ways out of each room:";
+    for (Questrel::Room* room : Rooms()) {
+        text += "\n  " + room->Name + ":";
+        if (room->GetRoomToLeft()) text += " left " + room->GetRoomToLeft()->Name;
+        if (refusedSides.contains({room, -1})) text += "(refused)";
+        if (room->GetRoomToRight()) text += " right " + room->GetRoomToRight()->Name;
+        if (refusedSides.contains({room, +1})) text += "(refused)";
+        for (Questrel::Door* door : room->Doors) {
+            Questrel::Room* other = door->GetOtherRoom(room);
+            text += " door " + (other ? other->Name : std::string("nowhere"));
+            if (!room->ContainsObject(*door)) text += "(removed)";
+            if (refused.contains(door)) text += "(refused)";
+        }
+    }
+    return text;
+}
+
+void Driver::GoTo(const std::string& roomName) { GoTo(State().GetRoom(roomName)); }
+
+void Driver::GoTo(Questrel::Room& room) {
+    WaitFree();
+    refused.clear();
+    refusedSides.clear();
+    for (int legs = 0; legs < 40; ++legs) {
+        if (&Here() == &room) return;
+        std::optional<std::vector<Leg>> plan = Plan(Here(), room);
+        if (!plan || plan->empty()) throw Stuck("no way from " + Here().Name + " to " + room.Name + MapText());
+        TakeLeg(plan->front());
+    }
+    throw Stuck("could not reach " + room.Name);
+}
+
+void Driver::TakeLeg(const Leg& leg) {
+    if (leg.door)
+        UseDoor(*leg.door, *leg.to);
+    else
+        PassSide(leg.side);
+}
+
+void Driver::PassSide(int side) {
+    Questrel::Room& from = Here();
+    const Key key = side < 0 ? Key::Left : Key::Right;
+    int stalled = 0;
+    int retries = 0;
+    float lastX = Me().MidX();
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        if (&Here() != &from) {
+            // A few steps on, clear of the doorway.
+            Frames(12);
+            ReleaseKeys();
+            return;
+        }
+        Questrel::SideDoor* door = side < 0 ? from.LeftDoor() : from.RightDoor();
+        if (door && !door->Open && Me().InteractTarget() == door) {
+            ReleaseKeys();
+            Press(Key::X);
+            continue;
+        }
+        Hold(key);
+        Frames();
+        const bool waiting = Me().Frozen || State().PopupCount() > 0;
+        stalled = std::fabs(Me().MidX() - lastX) < 0.01f && !waiting ? stalled + 1 : 0;
+        lastX = Me().MidX();
+        if (stalled < 30) continue;
+        ReleaseKeys();
+        if (!door || door->Open || ++retries > 2) break;
+        // Standing against a closed door that is not in reach: back off and come again.
+        WalkToX(door->MidX() - static_cast<float>(side) * 6 * ArtPixel());
+        stalled = 0;
+    }
+    ReleaseKeys();
+    refusedSides.insert({&from, side});
+}
+
+void Driver::UseDoor(Questrel::Door& door, Questrel::Room& to) {
+    try {
+        ReachHere(
+            Here(), door, [&] { return Me().InteractTarget() == &door; }, "the door to " + to.Name);
+    } catch (const Stuck&) {
+        refused.insert(&door);
+        return;
+    }
+    Press(Key::X);
+    for (int i = 0; i < 120 && &Here() != &to; ++i) Frames();
+    if (&Here() != &to) refused.insert(&door);
+    Frames(10);
+}
+
+void Driver::Reach(const Questrel::RoomObject& object, const std::function<bool()>& touching, const std::string& what) {
+    WaitFree();
+    Questrel::Room* room = RoomOf(object);
+    if (!room) throw Stuck(what + " is in no room");
+    GoTo(*room);
+    ReachHere(*room, object, touching, what);
+}
+
+void Driver::ReachHere(Questrel::Room& room, const Questrel::RoomObject& object, const std::function<bool()>& touching,
+                       const std::string& what) {
+    if (touching()) return;
+    // Someone may stand in the way for a while; try again after a pause.
+    for (int round = 0; round < 4; ++round) {
+        if (round > 0) Seconds(3);
+        const float mid = object.MidX();
+        const float half = std::max(object.Width / 2, ArtPixel());
+        // The middle first, then out to both sides.
+        for (float offset : {0.0f, -0.5f, 0.5f, -0.25f, 0.25f, -0.9f, 0.9f, -1.3f, 1.3f}) {
+            float x = mid + offset * half;
+            x = std::clamp(x, room.StartX + ArtPixel() * 3, room.EndX() - ArtPixel() * 3);
+            try {
+                WalkToX(x, 1);
+            } catch (const Stuck&) {
+                continue;
+            }
+            Frames(2);
+            if (touching()) return;
+        }
+    }
+    throw Stuck("cannot get in reach of " + what);
+}
+
+void Driver::Interact(Questrel::InteractableEntity& entity) {
+    Reach(
+        entity, [&] { return Me().InteractTarget() == &entity; }, "something to interact with");
+    Press(Key::X);
+    Frames(5);
+}
+
+bool Driver::Carries(const Questrel::InventoryItem& item) const { return Me().CarriedItem == &item; }
+
+void Driver::Take(Questrel::InventoryItem& item) {
+    if (Carries(item)) return;
+    if (Me().CarriedItem) Drop();
+    Reach(
+        item, [&] { return Me().TouchedItem() == &item && Me().ItemTarget() == nullptr; }, "an item to take");
+    Press(Key::Z);
+    Frames(5);
+    if (!Carries(item)) throw Stuck("took an item but does not carry it");
+}
+
+void Driver::UseOn(Questrel::InteractableEntity& target) {
+    if (!Me().CarriedItem) throw Stuck("nothing carried to use");
+    Reach(
+        target, [&] { return Me().ItemTarget() == &target; }, "a target for the carried item");
+    Press(Key::Z);
+    Frames(5);
+}
+
+void Driver::Drop() {
+    if (!Me().CarriedItem) return;
+    WaitFree();
+    // The Item button drops only where nothing else is in reach, so find a clear spot first.
+    Questrel::Room& room = Here();
+    const float start = Me().MidX();
+    auto clear = [this] { return Me().TouchedItem() == nullptr && Me().ItemTarget() == nullptr; };
+    std::vector<float> spots{start};
+    for (float x = room.StartX + 6 * ArtPixel(); x < room.EndX() - 6 * ArtPixel(); x += 5 * ArtPixel())
+        spots.push_back(x);
+    std::stable_sort(spots.begin() + 1, spots.end(),
+                     [start](float a, float b) { return std::fabs(a - start) < std::fabs(b - start); });
+    for (float x : spots) {
+        if (x != start) {
+            try {
+                WalkToX(x, 1);
+            } catch (const Stuck&) {
+                continue;
+            }
+        }
+        Frames(2);
+        if (!clear()) continue;
+        Press(Key::Z);
+        Frames(5);
+        if (!Me().CarriedItem) return;
+    }
+    throw Stuck("found no clear spot to put the carried item down");
+}
+
+std::string Driver::Situation() const {
+    std::ostringstream out;
+    Brollo::InGame* state = Brollo::InGame::Instance();
+    if (!state || !state->Scene || !state->Player) {
+        out << "not in play";
+    } else {
+        const Brollo::Player& me = Me();
+        out << "in " << Here().Name << " at x "
+            << static_cast<int>(me.MidX() - Here().StartX) / static_cast<int>(ArtPixel()) << " art px";
+        if (me.CarriedItem) out << ", carrying " << me.CarriedItem->ToString();
+        out << ", prompts [" << me.InteractPrompt() << "] [" << me.ItemPrompt() << "]";
+        if (me.Frozen) out << ", frozen";
+        if (state->PopupCount() > 0) out << ", " << state->PopupCount() << " popup(s) up";
+        const Questrel::Room& here = Here();
+        auto art = [&](float x) { return static_cast<int>((x - here.StartX) / ArtPixel()); };
+        out << "\nwhat is here:";
+        for (Questrel::RoomObject* object : here.GetRoomObjects())
+            if (dynamic_cast<Questrel::InteractableEntity*>(object))
+                out << " " << object->ToString() << "[" << art(object->X) << "-" << art(object->X + object->Width)
+                    << "]";
+    }
+    const std::vector<std::string>& lines = session->LogLines();
+    out << "\nlast log lines:";
+    for (std::size_t i = lines.size() > 8 ? lines.size() - 8 : 0; i < lines.size(); ++i) out << "\n  " << lines[i];
+    return out.str();
+}
+
+}  // namespace Playtest

@@ -1,0 +1,150 @@
+#pragma once
+// What a player does, put together from key presses: walk to a place, go to a room through side
+// exits, doors and stairs, interact, take, use and drop. It reads the world to decide where to go,
+// and acts only through the platform's input.
+#include <functional>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "adventure/items/InventoryItem.h"
+#include "adventure/items/ItemContainer.h"
+#include "adventure/rooms/Room.h"
+#include "game/story/InGame.h"
+#include "platform/Input.h"
+#include "tests/playtest/Session.h"
+
+namespace Questrel {
+class Door;
+class InteractableEntity;
+class InventoryItem;
+class RoomObject;
+}  // namespace Questrel
+namespace Brollo {
+class InGame;
+class Player;
+}  // namespace Brollo
+
+namespace Playtest {
+
+/// The player could not get on; the message says what was tried.
+class Stuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    explicit Driver(Session& session) : session(&session) {}
+
+    Session& Run() const { return *session; }
+    /// Goes on with a new launch of the game.
+    void Rebind(Session& newSession) {
+        session = &newSession;
+        held.clear();
+        logChecked = 0;
+    }
+    Brollo::InGame& State() const;
+    Brollo::Player& Me() const;
+    /// The room the player is in.
+    Questrel::Room& Here() const;
+    /// The room an object is in, also while it is carried or shut in; none when it is in no room.
+    Questrel::Room* RoomOf(const Questrel::RoomObject& object) const;
+
+    /// The type's one instance, or else the first object of the type in any room, in registration order.
+    template <class T>
+    T* Find() const {
+        if constexpr (requires { T::Instance.Get(); })
+            if (T* instance = T::Instance.Get()) return instance;
+        if (T* carried = CarriedAs<T>()) return carried;
+        for (Questrel::Room* room : Rooms())
+            if (T* found = room->FindObjectOfType<T>()) return found;
+        // Shut away in a cupboard, fridge or oven.
+        for (Questrel::Room* room : Rooms())
+            for (Questrel::ItemContainer* container : room->FindAllObjectsOfType<Questrel::ItemContainer>())
+                if (T* found = dynamic_cast<T*>(container->Item)) return found;
+        return nullptr;
+    }
+    template <class T>
+    T& Need(const std::string& what) const {
+        if (T* found = Find<T>()) return *found;
+        throw Stuck("there is no " + what + " anywhere");
+    }
+    std::vector<Questrel::Room*> Rooms() const;
+    template <class T>
+    T* CarriedAs() const {
+        Brollo::InGame* state = Brollo::InGame::Instance();
+        return state && state->Player ? dynamic_cast<T*>(CarriedItem()) : nullptr;
+    }
+    Questrel::InventoryItem* CarriedItem() const;
+
+    // Time.
+    /// Runs frames; throws when the game has quit or logged an exception.
+    void Frames(int count = 1);
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60) + 1); }
+    /// Runs frames until the condition holds; throws Stuck naming `what` after `seconds`.
+    void WaitUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
+
+    // Keys.
+    void Press(Platform::Key key);
+    void Hold(Platform::Key key);
+    void ReleaseKeys();
+
+    // Moving.
+    /// Waits out a scene in which the player is held still, or a popup.
+    void WaitFree();
+    /// Walks in the current room until the player's middle is within `tolerance` of x.
+    void WalkToX(float x, float tolerance = 2);
+    /// Walks through the house to the room, replanning after every leg.
+    void GoTo(Questrel::Room& room);
+    void GoTo(const std::string& roomName);
+
+    // Acting on things.
+    /// Goes to the object and stands where `touching` holds, trying positions across its width.
+    void Reach(const Questrel::RoomObject& object, const std::function<bool()>& touching, const std::string& what);
+    /// The same in the given room, without going anywhere.
+    void ReachHere(Questrel::Room& room, const Questrel::RoomObject& object, const std::function<bool()>& touching,
+                   const std::string& what);
+    void Interact(Questrel::InteractableEntity& entity);
+    void Take(Questrel::InventoryItem& item);
+    /// Uses the carried item on the target (the Item button with the target in reach).
+    void UseOn(Questrel::InteractableEntity& target);
+    /// Puts the carried item down where the player stands.
+    void Drop();
+    /// The Item button with nothing in reach: drops, or stops pushing Granny.
+    void ItemButton() { Press(Platform::Key::Z); }
+    bool Carries(const Questrel::InventoryItem& item) const;
+
+    /// What the player sees: room, position, prompts, what she carries and the last log lines.
+    std::string Situation() const;
+
+    /// Called after every frame, for pictures and checks.
+    std::function<void()> AfterFrame;
+    /// Called when a needed item has been fetched; a careless player may put it somewhere else.
+    std::function<void(Questrel::InventoryItem&)> AfterTaking;
+
+private:
+    struct Leg {
+        Questrel::Room* to = nullptr;
+        Questrel::Door* door = nullptr;  // none for a side exit
+        int side = 0;                    // -1 left, +1 right
+    };
+    std::optional<std::vector<Leg>> Plan(Questrel::Room& from, Questrel::Room& to) const;
+    void TakeLeg(const Leg& leg);
+    void PassSide(int side);
+    void UseDoor(Questrel::Door& door, Questrel::Room& to);
+    void CheckLog();
+    std::string MapText() const;
+
+    Session* session;
+    std::set<Platform::Key> held;
+    std::size_t logChecked = 0;
+    /// Doors that refused to open on this walk, left out of the next plan.
+    std::set<const Questrel::Door*> refused;
+    /// Side exits that could not be walked through on this walk.
+    std::set<std::pair<const Questrel::Room*, int>> refusedSides;
+};
+
+}  // namespace Playtest

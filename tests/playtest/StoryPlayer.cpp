@@ -1,0 +1,222 @@
+#include "tests/playtest/StoryPlayer.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+#include "adventure/items/InventoryItem.h"
+#include "engine/save/FileJexSaveState.h"
+#include "game/story/StoryFlag.h"
+#include "tests/playtest/Moves.h"
+#include "tests/playtest/Solution.h"
+
+namespace Playtest {
+
+namespace {
+
+namespace Flag = Brollo::StoryFlag;
+
+struct Options {
+    std::uint32_t seed = 1;
+    std::optional<std::filesystem::path> shots;
+    bool shuffle = false;
+    bool relaunch = false;
+};
+
+Options Parse(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (args[i] == "--seed" && hasValue) {
+            options.seed = static_cast<std::uint32_t>(std::stoul(args[++i]));
+        } else if (args[i] == "--shots" && hasValue) {
+            options.shots = args[++i];
+        } else if (args[i] == "--shuffle") {
+            options.shuffle = true;
+        } else if (args[i] == "--relaunch") {
+            options.relaunch = true;
+        } else {
+            throw std::invalid_argument("unknown option " + args[i]);
+        }
+    }
+    return options;
+}
+
+std::string CommandLine(const Options& options) {
+    std::string line = "brollovia-playtest story --seed " + std::to_string(options.seed);
+    if (options.shuffle) line += " --shuffle";
+    if (options.relaunch) line += " --relaunch";
+    if (options.shots) line += " --shots " + options.shots->string();
+    return line;
+}
+
+/// The flags the save file on disk holds as true.
+std::set<std::string> SavedFlags(const SessionOptions& session) {
+    Jexora::FileJexSaveState saved;
+    saved.SaveFileName = (session.UserData / "Harvelin" / "Brollovia" / "PlayerPrefs").string();
+    saved.Load();
+    std::set<std::string> flags;
+    for (std::string_view flag : Flag::All)
+        if (saved.GetBool(std::string(flag), false)) flags.emplace(flag);
+    return flags;
+}
+
+/// Thrown between frames when a new flag has reached the save file and the game is to be dropped.
+struct Relaunch {};
+
+class StoryRun {
+public:
+    explicit StoryRun(const Options& options) : options(options), random(options.seed) {
+        sessionOptions.Seed = options.seed;
+        sessionOptions.RealGraphics = options.shots.has_value();
+        sessionOptions.UserData =
+            std::filesystem::temp_directory_path() /
+            ("brollovia-playtest-" + std::to_string(::getpid()) + "-" + std::to_string(options.seed));
+        std::filesystem::remove_all(sessionOptions.UserData);
+        if (options.shots) std::filesystem::create_directories(*options.shots);
+    }
+    ~StoryRun() {
+        driver.reset();
+        session.reset();
+        std::filesystem::remove_all(sessionOptions.UserData);
+    }
+
+    int Play() {
+        const std::vector<Step> steps = Solution();
+        const std::vector<int> order = Order(steps);
+        std::size_t position = 0;
+        int relaunches = 0;
+        try {
+            Launch();
+            while (position < order.size()) {
+                const Step& step = steps[static_cast<std::size_t>(order[position])];
+                stepName = step.Name;
+                try {
+                    if (!step.Done(*driver)) {
+                        std::printf("step %zu: %s\n", position + 1, step.Name.c_str());
+                        std::fflush(stdout);
+                        step.Play(*driver);
+                        Shot(position + 1, step.Name);
+                    }
+                    ++position;
+                } catch (const Relaunch&) {
+                    if (++relaunches > 100) throw Stuck("relaunched more than 100 times");
+                    std::printf("  relaunch after a new flag in the save file\n");
+                    Launch();
+                }
+            }
+            stepName = "the save file";
+            std::set<std::string> saved = SavedFlags(sessionOptions);
+            std::string missing;
+            for (std::string_view flag : Flag::All)
+                if (!saved.contains(std::string(flag))) missing += " " + std::string(flag);
+            if (!missing.empty()) throw Stuck("the save file lacks" + missing);
+            std::printf("all %zu flags saved; the closing popup is up\n", std::size(Flag::All));
+            return 0;
+        } catch (const Stuck& stuck) {
+            std::printf("STUCK at %s: %s\n%s\nrepeat with: %s\n", stepName.c_str(), stuck.what(),
+                        driver ? driver->Situation().c_str() : "", CommandLine(options).c_str());
+            Shot(0, "stuck");
+            return 1;
+        }
+    }
+
+private:
+    /// The steps in an order that keeps their dependencies: as listed, or at random.
+    std::vector<int> Order(const std::vector<Step>& steps) {
+        std::vector<int> order;
+        std::vector<bool> placed(steps.size(), false);
+        while (order.size() < steps.size()) {
+            std::vector<int> ready;
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                if (placed[i]) continue;
+                bool free = true;
+                for (int before : steps[i].After) free = free && placed[static_cast<std::size_t>(before)];
+                if (free) ready.push_back(static_cast<int>(i));
+            }
+            if (ready.empty()) throw std::logic_error("the steps depend on each other in a circle");
+            const int next = options.shuffle
+                                 ? ready[std::uniform_int_distribution<std::size_t>(0, ready.size() - 1)(random)]
+                                 : ready.front();
+            placed[static_cast<std::size_t>(next)] = true;
+            order.push_back(next);
+        }
+        return order;
+    }
+
+    /// Starts the game afresh from the save file, without the old one's exit hook, and skips the intro.
+    void Launch() {
+        if (driver) driver->AfterFrame = nullptr;
+        session.reset();
+        session = std::make_unique<Session>(sessionOptions);
+        if (!driver)
+            driver = std::make_unique<Driver>(*session);
+        else
+            driver->Rebind(*session);
+        savedFlags = SavedFlags(sessionOptions);
+        SkipIntro(*driver);
+        if (options.relaunch) driver->AfterFrame = [this] { WatchSaves(); };
+        if (options.shuffle) driver->AfterTaking = [this](Questrel::InventoryItem& item) { Misplace(item); };
+    }
+
+    /// Relaunches once a flag that was not in the save file is.
+    void WatchSaves() {
+        std::size_t held = 0;
+        for (std::string_view flag : Flag::All) held += Has(flag) ? 1 : 0;
+        if (held == flagsInMemory) return;
+        flagsInMemory = held;
+        std::set<std::string> now = SavedFlags(sessionOptions);
+        for (const std::string& flag : now)
+            if (!savedFlags.contains(flag)) {
+                flagsInMemory = 0;
+                throw Relaunch{};
+            }
+    }
+
+    /// Now and then a player puts a needed item down somewhere else, or away on a shelf, and has
+    /// to fetch it again.
+    void Misplace(Questrel::InventoryItem& item) {
+        if (misplacing || std::uniform_real_distribution<double>(0, 1)(random) > 0.15) return;
+        misplacing = true;
+        static const char* const rooms[] = {"Kitchen", "LivingRoom",    "DiningRoom", "Hallway",
+                                            "Bedroom", "BackRoomFront", "Garage",     "FrontYard"};
+        Questrel::Room& room =
+            driver->State().GetRoom(rooms[std::uniform_int_distribution<std::size_t>(0, std::size(rooms) - 1)(random)]);
+        try {
+            driver->GoTo(room);
+            driver->WalkToX(room.StartX + room.Width * std::uniform_real_distribution<float>(0.2f, 0.8f)(random));
+            driver->Drop();
+        } catch (const Stuck&) {
+            // Not every item may be put down everywhere; then it stays in hand.
+        }
+        misplacing = false;
+        if (!driver->Carries(item)) Fetch(*driver, item);
+    }
+
+    void Shot(std::size_t number, const std::string& label) {
+        if (!options.shots || !session) return;
+        char name[128];
+        std::snprintf(name, sizeof name, "%02zu-%s.png", number, label.c_str());
+        session->SaveShot(*options.shots / name);
+    }
+
+    Options options;
+    std::mt19937 random;
+    SessionOptions sessionOptions;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<Driver> driver;
+    std::set<std::string> savedFlags;
+    std::size_t flagsInMemory = 0;
+    bool misplacing = false;
+    std::string stepName = "launch";
+};
+
+}  // namespace
+
+int RunStory(const std::vector<std::string>& args) { return StoryRun(Parse(args)).Play(); }
+
+}  // namespace Playtest
