@@ -11,6 +11,10 @@
 #include "adventure/rooms/Door.h"
 #include "adventure/rooms/SideDoor.h"
 #include "engine/core/JexGame.h"
+#include "engine/ui/JexUI.h"
+#include "engine/ui/ListUIElement.h"
+#include "engine/ui/TouchButton.h"
+#include "engine/ui/UIElementWrapper.h"
 #include "game/characters/Player.h"
 #include "game/story/InGame.h"
 
@@ -84,7 +88,133 @@ void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, co
     if (!condition()) throw Stuck("waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what);
 }
 
+namespace {
+
+/// The on-screen button a key stands for on a phone.
+const char* TouchButtonFor(Key key) {
+    switch (key) {
+        case Key::X:
+            return "Interact";
+        case Key::Z:
+            return "Item";
+        case Key::C:
+            return "SkipIntro";
+        case Key::Left:
+            return "Left";
+        case Key::Right:
+            return "Right";
+        default:
+            return nullptr;
+    }
+}
+
+/// The pad button a key stands for.
+Platform::Pad::Button PadButtonFor(Key key) {
+    switch (key) {
+        case Key::X:
+        case Key::Enter:
+            return Platform::Pad::A;
+        case Key::Z:
+            return Platform::Pad::X;
+        case Key::C:
+            return Platform::Pad::Y;
+        default:
+            throw Stuck("the pad has no button for this key");
+    }
+}
+
+void VisitElements(const std::shared_ptr<Jexora::UIElement>& element,
+                   const std::function<void(Jexora::UIElement&)>& visit) {
+    if (!element || !element->Visible()) return;
+    visit(*element);
+    if (auto* list = dynamic_cast<Jexora::ListUIElement*>(element.get()))
+        for (const auto& child : list->Children()) VisitElements(child, visit);
+    if (auto* wrapper = dynamic_cast<Jexora::UIElementWrapper*>(element.get())) VisitElements(wrapper->Child(), visit);
+}
+
+}  // namespace
+
+std::optional<JexMath::Vector2> Driver::ButtonCentre(const std::string& name) const {
+    Brollo::InGame* state = Brollo::InGame::Instance();
+    if (!state || !state->UserInterface) return std::nullopt;
+    std::optional<JexMath::Vector2> found;
+    VisitElements(state->UserInterface->RootUIElement(), [&](Jexora::UIElement& element) {
+        auto* button = dynamic_cast<Jexora::TouchButton*>(&element);
+        if (!button || button->Name != name) return;
+        // Where it takes touches, which is its content without the room its container gave it.
+        const Jexora::UILayout layout = element.InputLayout();
+        if (layout.Width <= 0 || layout.Height <= 0) return;
+        found = JexMath::Vector2(layout.Offset.X + layout.Width / 2, layout.Offset.Y + layout.Height / 2);
+    });
+    return found;
+}
+
+JexMath::Vector2 Driver::DevicePoint(JexMath::Vector2 ui) const {
+    const float scale = Jexora::JexGame::ScreenScale;
+    const float height = static_cast<float>(Jexora::JexGame::Instance->ScreenHeight());
+    return {ui.X * scale, (height - ui.Y) * scale};
+}
+
+void Driver::FingerOn(const std::string& button, int finger) {
+    std::optional<JexMath::Vector2> centre = ButtonCentre(button);
+    if (!centre) throw Stuck("there is no \"" + button + "\" button on the screen");
+    const JexMath::Vector2 point = DevicePoint(*centre);
+    session->TouchDown(finger, point.X, point.Y);
+    fingers[finger] = point;
+}
+
+void Driver::FingerOff(int finger) {
+    auto it = fingers.find(finger);
+    if (it == fingers.end()) return;
+    session->TouchUp(finger, it->second.X, it->second.Y);
+    fingers.erase(it);
+}
+
+void Driver::Poke() {
+    switch (Mode) {
+        case Controls::Keys:
+            Press(Key::X);
+            break;
+        case Controls::Touch: {
+            const float x = static_cast<float>(session->Width()) / 2;
+            const float y = static_cast<float>(session->Height()) / 2;
+            session->TouchDown(TapFinger, x, y);
+            Frames();
+            session->TouchUp(TapFinger, x, y);
+            Frames();
+            break;
+        }
+        case Controls::Pad:
+            Press(Key::X);
+            break;
+    }
+}
+
 void Driver::Press(Key key) {
+    if (Mode == Controls::Touch) {
+        const char* button = TouchButtonFor(key);
+        // A popup answers with its own button: the first there is of those it may have.
+        if (key == Key::Enter) {
+            for (const char* name : {"Continue", "ContinueOrBack", "MenuSelect", "Interrupt"})
+                if (ButtonCentre(name)) {
+                    button = name;
+                    break;
+                }
+        }
+        if (!button) throw Stuck("a phone has no button for this key");
+        FingerOn(button, TapFinger);
+        Frames();
+        FingerOff(TapFinger);
+        Frames();
+        return;
+    }
+    if (Mode == Controls::Pad) {
+        session->PadButton(PadButtonFor(key), true);
+        Frames();
+        session->PadButton(PadButtonFor(key), false);
+        Frames();
+        return;
+    }
     session->KeyDown(key);
     Frames();
     session->KeyUp(key);
@@ -93,12 +223,22 @@ void Driver::Press(Key key) {
 
 void Driver::Hold(Key key) {
     if (held.contains(key)) return;
-    session->KeyDown(key);
     held.insert(key);
+    if (Mode == Controls::Touch) {
+        FingerOn(TouchButtonFor(key), WalkFinger);
+    } else if (Mode == Controls::Pad) {
+        session->PadAxis(Platform::PadAxis::StickX, key == Key::Left ? -1.0f : key == Key::Right ? 1.0f : 0.0f);
+    } else {
+        session->KeyDown(key);
+    }
 }
 
 void Driver::ReleaseKeys() {
-    for (Key key : held) session->KeyUp(key);
+    for (Key key : held) {
+        if (Mode == Controls::Keys) session->KeyUp(key);
+    }
+    if (Mode == Controls::Touch && !held.empty()) FingerOff(WalkFinger);
+    if (Mode == Controls::Pad && !held.empty()) session->PadAxis(Platform::PadAxis::StickX, 0);
     held.clear();
 }
 

@@ -3,6 +3,7 @@
 // exits, doors and stairs, interact, take, use and drop. It reads the world to decide where to go,
 // and acts only through the platform's input.
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "adventure/items/InventoryItem.h"
 #include "adventure/items/ItemContainer.h"
 #include "adventure/rooms/Room.h"
+#include "engine/math/Vector2.h"
 #include "game/story/InGame.h"
 #include "platform/Input.h"
 #include "tests/playtest/Session.h"
@@ -28,6 +30,9 @@ class Player;
 }  // namespace Brollo
 
 namespace Playtest {
+
+/// What the player plays with: keys and mouse, a phone's touches alone, or a pad alone.
+enum class Controls { Keys, Touch, Pad };
 
 /// The player could not get on; the message says what was tried.
 class Stuck : public std::runtime_error {
@@ -87,10 +92,24 @@ public:
     /// Runs frames until the condition holds; throws Stuck naming `what` after `seconds`.
     void WaitUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
 
-    // Keys.
+    // Input. Keys name what is done: X interacts, Z is the Item button, Enter answers a popup, C
+    // skips the intro, the arrows walk. With touch or a pad they become the same action there.
+    Controls Mode = Controls::Keys;
     void Press(Platform::Key key);
     void Hold(Platform::Key key);
     void ReleaseKeys();
+    /// Any input at all, as at the start of the intro.
+    void Poke();
+    /// The middle of a visible on-screen button with the name, in interface coordinates.
+    std::optional<JexMath::Vector2> ButtonCentre(const std::string& name) const;
+    /// Interface coordinates (y down) in the platform's device pixels (y up).
+    JexMath::Vector2 DevicePoint(JexMath::Vector2 ui) const;
+    void FingerOn(const std::string& button, int finger);
+    void FingerOff(int finger);
+    static constexpr int WalkFinger = 1;
+    static constexpr int TapFinger = 2;
+    static constexpr int AimFinger = 3;
+    static constexpr int DragFinger = 4;
 
     // Moving.
     /// Waits out a scene in which the player is held still, or a popup.
@@ -140,6 +159,7 @@ private:
 
     Session* session;
     std::set<Platform::Key> held;
+    std::map<int, JexMath::Vector2> fingers;
     std::size_t logChecked = 0;
     /// Doors that refused to open on this walk, left out of the next plan.
     std::set<const Questrel::Door*> refused;

@@ -125,44 +125,119 @@ std::optional<JexMath::Vector2> AimAt(JexMath::Vector2 start, const JexMath::Rec
 
 /// Shoots sprouts at the spoon in the crow's nest until it falls out: the aim key held, a drag
 /// with the mouse away from the target, and a release.
+namespace {
+
+/// The shooter's aim as each kind of controls gives it: the aim key held and a drag with the mouse;
+/// one finger on "Hold Here to Aim" and a second dragging; or the pad's aim button and its stick.
+class Aim {
+public:
+    explicit Aim(Driver& d) : d(d) {
+        ppi = static_cast<float>(Jexora::JexGame::Instance->ScreenPPI()) * Jexora::JexGame::ScreenScale;
+        centre = JexMath::Vector2(static_cast<float>(d.Run().Width()) / 2, static_cast<float>(d.Run().Height()) / 2);
+    }
+
+    void Begin() {
+        switch (d.Mode) {
+            case Controls::Keys:
+                d.Run().KeyDown(Key::C);
+                d.Frames(2);
+                d.Run().MouseMove(centre.X, centre.Y);
+                d.Run().MouseButton(true);
+                break;
+            case Controls::Touch:
+                d.FingerOn("BeginShoot", Driver::AimFinger);
+                d.Frames(2);
+                d.Run().TouchDown(Driver::DragFinger, centre.X, centre.Y);
+                break;
+            case Controls::Pad:
+                d.Run().PadButton(Platform::Pad::Y, true);
+                break;
+        }
+        d.Frames(2);
+    }
+
+    /// Pulls to the shooter's axis; the signs say how the screen's axes map onto it.
+    void Pull(JexMath::Vector2 axis) {
+        const JexMath::Vector2 to(centre.X + sign.X * axis.X * ppi, centre.Y + sign.Y * axis.Y * ppi);
+        switch (d.Mode) {
+            case Controls::Keys:
+                d.Run().MouseMove(to.X, to.Y);
+                break;
+            case Controls::Touch:
+                d.Run().TouchMove(Driver::DragFinger, to.X, to.Y);
+                break;
+            case Controls::Pad:
+                d.Run().PadAxis(Platform::PadAxis::StickX, sign.X * axis.X);
+                d.Run().PadAxis(Platform::PadAxis::StickY, sign.Y * axis.Y);
+                break;
+        }
+        d.Frames(3);
+    }
+
+    /// What the shooter reads from the pull just made.
+    JexMath::Vector2 Shown() const { return d.Mode == Controls::Pad ? d.Me().LastShotAxis() : d.Me().TouchShotAxis(); }
+
+    /// Pulls to the axis, first finding out which way each screen axis runs.
+    void PullTo(JexMath::Vector2 axis) {
+        Pull(axis);
+        const JexMath::Vector2 shown = Shown();
+        if (axis.X != 0 && (shown.X > 0) != (axis.X > 0)) sign.X = -sign.X;
+        if (axis.Y != 0 && (shown.Y > 0) != (axis.Y > 0)) sign.Y = -sign.Y;
+        Pull(axis);
+    }
+
+    /// Lets go, which shoots, then stops aiming.
+    void Release() {
+        const JexMath::Vector2 to(centre.X, centre.Y);
+        switch (d.Mode) {
+            case Controls::Keys:
+                d.Run().MouseButton(false);
+                d.Frames(2);
+                d.Run().KeyUp(Key::C);
+                break;
+            case Controls::Touch:
+                d.Run().TouchUp(Driver::DragFinger, to.X, to.Y);
+                d.Frames(2);
+                d.FingerOff(Driver::AimFinger);
+                break;
+            case Controls::Pad:
+                d.Run().PadAxis(Platform::PadAxis::StickX, 0);
+                d.Run().PadAxis(Platform::PadAxis::StickY, 0);
+                d.Frames(2);
+                d.Run().PadButton(Platform::Pad::Y, false);
+                break;
+        }
+        d.Frames(2);
+    }
+
+private:
+    Driver& d;
+    float ppi = 200;
+    JexMath::Vector2 centre;
+    JexMath::Vector2 sign{1, 1};
+};
+
+}  // namespace
+
 void ShootSpoonOut(Driver& d) {
     Brollo::CrowsNest& nest = d.Need<Brollo::CrowsNest>("crow's nest");
     Questrel::Room* yard = d.RoomOf(nest);
     if (!yard) throw Stuck("the nest is in no room");
     d.GoTo(*yard);
-    const float ppi = static_cast<float>(Jexora::JexGame::Instance->ScreenPPI() * Jexora::JexGame::ScreenScale);
-    const float centreX = static_cast<float>(d.Run().Width()) / 2;
-    const float centreY = static_cast<float>(d.Run().Height()) / 2;
+    Aim aim(d);
     for (int shot = 0; shot < 40 && nest.HasSpoon(); ++shot) {
         auto* spoon = nest.HeldObject();
         const float side = spoon->MidX() - Art(30) > yard->StartX + Art(8) ? -1.0f : 1.0f;
         d.WalkToX(spoon->MidX() + side * Art(30 + static_cast<float>(shot % 3) * 4), 1);
         d.Frames(10);
-        d.Run().KeyDown(Key::C);
-        d.Frames(2);
-        d.Run().MouseMove(centreX, centreY);
-        d.Run().MouseButton(true);
-        d.Frames(2);
+        aim.Begin();
         // A first pull turns her to face the nest; then aim from where her hand is.
-        auto pull = [&](JexMath::Vector2 axis, JexMath::Vector2 sign) {
-            d.Run().MouseMove(centreX + sign.X * axis.X * ppi, centreY + sign.Y * axis.Y * ppi);
-            d.Frames(3);
-        };
-        JexMath::Vector2 sign(1, 1);
-        pull(JexMath::Vector2(side * 0.5f, 0.5f), sign);
+        aim.PullTo(JexMath::Vector2(side * 0.5f, 0.5f));
         const JexMath::Vector2 hand = d.Me().HandPosition();
-        const JexMath::Vector2 start(hand.X, hand.Y - Art(3));
-        std::optional<JexMath::Vector2> aim = AimAt(start, spoon->BoundingBox());
-        if (!aim) throw Stuck("no aim reaches the spoon");
-        pull(*aim, sign);
-        // The screen's y runs up, the shooter's down: match the signs to what she shows.
-        JexMath::Vector2 shown = d.Me().TouchShotAxis();
-        if ((shown.X > 0) != (aim->X > 0) && aim->X != 0) sign.X = -sign.X;
-        if ((shown.Y > 0) != (aim->Y > 0) && aim->Y != 0) sign.Y = -sign.Y;
-        pull(*aim, sign);
-        d.Run().MouseButton(false);
-        d.Frames(2);
-        d.Run().KeyUp(Key::C);
+        std::optional<JexMath::Vector2> axis = AimAt(JexMath::Vector2(hand.X, hand.Y - Art(3)), spoon->BoundingBox());
+        if (!axis) throw Stuck("no aim reaches the spoon");
+        aim.PullTo(*axis);
+        aim.Release();
         d.Seconds(1.5f);
     }
     if (nest.HasSpoon()) throw Stuck("40 shots did not knock the spoon out of the nest");

@@ -46,6 +46,10 @@ public:
     virtual void MouseButton(bool down) = 0;
     virtual void Touch(int id, float x, float y, int phase) = 0;
     virtual void RequestQuit() = 0;
+    virtual void PadAxis(Platform::PadAxis, float) { throw std::invalid_argument("pads are played headless only"); }
+    virtual void PadButton(Platform::Pad::Button, bool) {
+        throw std::invalid_argument("pads are played headless only");
+    }
     virtual const std::vector<std::string>& LogLines() = 0;
 };
 
@@ -56,11 +60,12 @@ public:
         headless.Width = options.Width;
         headless.Height = options.Height;
         headless.Seed = options.Seed;
+        headless.DevelopmentEnvironment = options.DevelopmentEnvironment;
         headless.StepSeconds = Session::FrameSeconds;
         headless.ContentRoot = ContentFolder(options);
         headless.UserDataFolder = GameDataFolder(options);
         headless.FramesKept = 2;
-        headless.DrawPixels = false;
+        headless.DrawPixels = options.DrawPixels;
         std::filesystem::create_directories(headless.UserDataFolder);
         platform = std::make_unique<Platform::HeadlessPlatform>(headless);
     }
@@ -77,14 +82,22 @@ public:
         if (phase == 2) platform->TouchUp(id, x, y);
     }
     void RequestQuit() override { platform->RequestQuit(); }
+    void PadAxis(Platform::PadAxis axis, float value) override { platform->PadAxisMoved(Pad(), axis, value); }
+    void PadButton(Platform::Pad::Button button, bool down) override { platform->PadButton(Pad(), button, down); }
     const std::vector<std::string>& LogLines() override {
         lines = platform->LogLines();
         return lines;
     }
 
 private:
+    int Pad() {
+        if (padId == 0) padId = platform->PlugPad("Playtest Pad");
+        return padId;
+    }
+
     std::unique_ptr<Platform::HeadlessPlatform> platform;
     std::vector<std::string> lines;
+    int padId = 0;
 };
 
 /// The desktop platform behind a thin wrapper that keeps the log and fixes the random seed; input
@@ -258,6 +271,8 @@ void Session::TouchDown(int id, float x, float y) { backend->Touch(id, x, y, 0);
 void Session::TouchMove(int id, float x, float y) { backend->Touch(id, x, y, 1); }
 void Session::TouchUp(int id, float x, float y) { backend->Touch(id, x, y, 2); }
 void Session::RequestQuit() { backend->RequestQuit(); }
+void Session::PadAxis(Platform::PadAxis axis, float value) { backend->PadAxis(axis, value); }
+void Session::PadButton(Platform::Pad::Button button, bool down) { backend->PadButton(button, down); }
 
 bool Session::SaveShot(const std::filesystem::path& file) {
     int width = 0;

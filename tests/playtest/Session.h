@@ -9,6 +9,7 @@
 
 #include "platform/Input.h"
 #include "platform/Platform.h"
+#include "platform/common/InputAccumulator.h"
 
 namespace Jexora {
 class JexGame;
@@ -26,6 +27,10 @@ struct SessionOptions {
     int Width = 1280;
     int Height = 720;
     std::uint32_t Seed = 1;
+    /// Headless, turn the draws into pixels, for pictures; off, frames cost little.
+    bool DrawPixels = false;
+    /// The development flag, which maps the keyboard on every build.
+    bool DevelopmentEnvironment = true;
     /// The user data folder, which holds the save file; it is kept between sessions.
     std::filesystem::path UserData;
     /// The packaged content; empty means "content" beside this program.
@@ -57,6 +62,9 @@ public:
     void TouchDown(int id, float x, float y);
     void TouchMove(int id, float x, float y);
     void TouchUp(int id, float x, float y);
+    /// A pad, plugged in at the first use; the headless platform alone has one.
+    void PadAxis(Platform::PadAxis axis, float value);
+    void PadButton(Platform::Pad::Button button, bool down);
     /// The user closes the window.
     void RequestQuit();
 

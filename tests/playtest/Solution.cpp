@@ -192,7 +192,7 @@ void RoastToTheTable(Driver& d) {
 void SkipIntro(Driver& d) {
     d.WaitUntil([] { return Brollo::InGame::Instance() && Brollo::InGame::Instance()->InIntro; }, 20, "the intro");
     d.Seconds(1);
-    d.Press(Key::X);
+    d.Poke();
     d.Seconds(0.5f);
     d.Press(Key::C);
     d.WaitUntil(

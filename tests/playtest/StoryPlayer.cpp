@@ -25,6 +25,7 @@ struct Options {
     std::optional<std::filesystem::path> shots;
     bool shuffle = false;
     bool relaunch = false;
+    Controls controls = Controls::Keys;
 };
 
 Options Parse(const std::vector<std::string>& args) {
@@ -39,6 +40,10 @@ Options Parse(const std::vector<std::string>& args) {
             options.shuffle = true;
         } else if (args[i] == "--relaunch") {
             options.relaunch = true;
+        } else if (args[i] == "--touch") {
+            options.controls = Controls::Touch;
+        } else if (args[i] == "--pad") {
+            options.controls = Controls::Pad;
         } else {
             throw std::invalid_argument("unknown option " + args[i]);
         }
@@ -50,6 +55,8 @@ std::string CommandLine(const Options& options) {
     std::string line = "brollovia-playtest story --seed " + std::to_string(options.seed);
     if (options.shuffle) line += " --shuffle";
     if (options.relaunch) line += " --relaunch";
+    if (options.controls == Controls::Touch) line += " --touch";
+    if (options.controls == Controls::Pad) line += " --pad";
     if (options.shots) line += " --shots " + options.shots->string();
     return line;
 }
@@ -73,6 +80,8 @@ public:
     explicit StoryRun(const Options& options) : options(options), random(options.seed) {
         sessionOptions.Seed = options.seed;
         sessionOptions.RealGraphics = options.shots.has_value();
+        // A phone's build has no development keys.
+        sessionOptions.DevelopmentEnvironment = options.controls != Controls::Touch;
         sessionOptions.UserData =
             std::filesystem::temp_directory_path() /
             ("brollovia-playtest-" + std::to_string(::getpid()) + "-" + std::to_string(options.seed));
@@ -157,6 +166,7 @@ private:
             driver = std::make_unique<Driver>(*session);
         else
             driver->Rebind(*session);
+        driver->Mode = options.controls;
         savedFlags = SavedFlags(sessionOptions);
         SkipIntro(*driver);
         if (options.relaunch) driver->AfterFrame = [this] { WatchSaves(); };

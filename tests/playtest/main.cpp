@@ -1,10 +1,14 @@
 // brollovia-playtest: plays the real game with the real content, as a player would.
-//   story [--seed N] [--shots DIR]   plays the solution from launch to the closing popup
+//   story [--seed N] [--shots DIR] [--shuffle] [--relaunch] [--touch | --pad]
+//         plays the solution from launch to the closing popup
+//   rooms DIR [--real] [--size WxH] [--flags NAME,...]
+//         saves a picture of every room
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "tests/playtest/RoomShots.h"
 #include "tests/playtest/StoryPlayer.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +17,13 @@ int main(int argc, char** argv) {
     if (!args.empty()) args.erase(args.begin());
     try {
         if (command == "story") return Playtest::RunStory(args);
+        if (command == "rooms") return Playtest::RunRooms(args);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brollovia-playtest: %s\n", error.what());
         return 2;
     }
-    std::fprintf(stderr, "usage: brollovia-playtest story [--seed N] [--shots DIR]\n");
+    std::fprintf(stderr,
+                 "usage: brollovia-playtest story [--seed N] [--shots DIR] [--shuffle] [--relaunch] [--touch | --pad]\n"
+                 "       brollovia-playtest rooms DIR [--real] [--size WxH] [--flags NAME,...]\n");
     return 2;
 }
