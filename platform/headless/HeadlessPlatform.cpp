@@ -63,9 +63,7 @@ HeadlessPlatform::~HeadlessPlatform() {
     }
 }
 
-double HeadlessPlatform::ElapsedSeconds() const {
-    return static_cast<double>(frameCount) * static_cast<double>(options.StepSeconds);
-}
+double HeadlessPlatform::ElapsedSeconds() const { return elapsedSeconds; }
 
 void HeadlessPlatform::Start(IApp& started) {
     if (app != nullptr) throw std::logic_error("the headless platform has already started an app");
@@ -99,6 +97,7 @@ void HeadlessPlatform::RunFrame() {
     audio.SetFrameIndex(frameCount);
     graphics.BeginLoopFrame();
     input.Events().NextFrame();
+    elapsedSeconds += static_cast<double>(options.StepSeconds);
     app->OnFrame(options.StepSeconds);
     if (!graphics.EndedThisFrame()) graphics.EndFrame();
     audio.Advance(options.StepSeconds);
@@ -107,6 +106,11 @@ void HeadlessPlatform::RunFrame() {
         app->OnQuit();
         if (quitRequested) finished = true;
     }
+}
+
+void HeadlessPlatform::SetStepSeconds(float seconds) {
+    if (!(seconds > 0)) throw std::invalid_argument("the headless time step must be positive");
+    options.StepSeconds = seconds;
 }
 
 int HeadlessPlatform::PlugPad(std::string name) {

@@ -55,15 +55,17 @@ public:
     IServices& Services() override { return services; }
 
     /// Starts the app and runs frames until it quits; returns 0.
-    int Run(IApp& app) override;
+    int Run(IApp& started) override;
     void Quit() override { quitRequested = true; }
     void CancelQuit() override { quitRequested = false; }
 
     /// Starts the app (OnStart) without running frames.
-    void Start(IApp& app);
+    void Start(IApp& started);
     /// Runs up to `frames` frames of the started app; returns how many ran before it quit.
     int Step(int frames = 1);
     bool Finished() const { return finished; }
+    /// The time step of the frames to come, as when the machine stalls.
+    void SetStepSeconds(float seconds);
     /// Frames run so far.
     std::uint64_t FrameCount() const { return frameCount; }
     double ElapsedSeconds() const;
@@ -124,6 +126,7 @@ private:
     bool quitRequested = false;
     bool finished = false;
     std::uint64_t frameCount = 0;
+    double elapsedSeconds = 0;
     int nextPadId = 1;
     std::vector<std::function<void(IApp&)>> lifecycle;
 };

@@ -11,6 +11,7 @@
 #include "adventure/rooms/Door.h"
 #include "adventure/rooms/SideDoor.h"
 #include "engine/core/JexGame.h"
+#include "engine/input/JexInputManager.h"
 #include "engine/ui/JexUI.h"
 #include "engine/ui/ListUIElement.h"
 #include "engine/ui/TouchButton.h"
@@ -275,8 +276,10 @@ void Driver::WalkToX(float x, float tolerance) {
         stalled = std::fabs(Me().MidX() - lastX) < 0.01f && !held.empty() && !waiting ? stalled + 1 : 0;
         lastX = Me().MidX();
         if (stalled > 90) {
+            std::string where = Situation();
             ReleaseKeys();
-            throw Stuck("walking to x " + std::to_string(static_cast<int>(x)) + " the player cannot move on");
+            throw Stuck("walking to x " + std::to_string(static_cast<int>(x)) +
+                        " the player cannot move on; while walking: " + where);
         }
     }
     ReleaseKeys();
@@ -505,6 +508,16 @@ std::string Driver::Situation() const {
         if (me.CarriedItem) out << ", carrying " << me.CarriedItem->ToString();
         out << ", prompts [" << me.InteractPrompt() << "] [" << me.ItemPrompt() << "]";
         if (me.Frozen) out << ", frozen";
+        if (!me.CanMove()) out << ", cannot move";
+        if (session->Game().Paused()) out << ", the game is paused";
+        out << ", state " << session->Game().CurrentGameStateName();
+        if (state->CameraFocusEntity != static_cast<const Questrel::RoomObject*>(&me))
+            out << ", the camera follows "
+                << (state->CameraFocusEntity ? state->CameraFocusEntity->ToString() : "nothing");
+        if (Jexora::JexGame::InputManager)
+            out << ", walk axis " << Jexora::JexGame::InputManager->GetAxis("MoveLeftRight");
+        out << ", walk limits " << static_cast<int>((me.StartMoveX() - Here().StartX) / ArtPixel()) << "-"
+            << static_cast<int>((me.EndMoveX() - Here().StartX) / ArtPixel());
         if (state->PopupCount() > 0) out << ", " << state->PopupCount() << " popup(s) up";
         const Questrel::Room& here = Here();
         auto art = [&](float x) { return static_cast<int>((x - here.StartX) / ArtPixel()); };

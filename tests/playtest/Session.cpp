@@ -47,6 +47,10 @@ public:
     virtual void Touch(int id, float x, float y, int phase) = 0;
     virtual void RequestQuit() = 0;
     virtual void PadAxis(Platform::PadAxis, float) { throw std::invalid_argument("pads are played headless only"); }
+    virtual void Resize(int, int) { throw std::invalid_argument("resizing is played headless only"); }
+    virtual void Focus(bool) { throw std::invalid_argument("focus is played headless only"); }
+    virtual void Pause(bool) { throw std::invalid_argument("pausing is played headless only"); }
+    virtual void SetFrameSeconds(float) { throw std::invalid_argument("long frames are played headless only"); }
     virtual void PadButton(Platform::Pad::Button, bool) {
         throw std::invalid_argument("pads are played headless only");
     }
@@ -83,6 +87,15 @@ public:
     }
     void RequestQuit() override { platform->RequestQuit(); }
     void PadAxis(Platform::PadAxis axis, float value) override { platform->PadAxisMoved(Pad(), axis, value); }
+    void Resize(int width, int height) override { platform->Resize(width, height); }
+    void Focus(bool focused) override {
+        if (focused)
+            platform->GainFocus();
+        else
+            platform->LoseFocus();
+    }
+    void Pause(bool paused) override { platform->SetPaused(paused); }
+    void SetFrameSeconds(float seconds) override { platform->SetStepSeconds(seconds); }
     void PadButton(Platform::Pad::Button button, bool down) override { platform->PadButton(Pad(), button, down); }
     const std::vector<std::string>& LogLines() override {
         lines = platform->LogLines();
@@ -272,6 +285,10 @@ void Session::TouchMove(int id, float x, float y) { backend->Touch(id, x, y, 1);
 void Session::TouchUp(int id, float x, float y) { backend->Touch(id, x, y, 2); }
 void Session::RequestQuit() { backend->RequestQuit(); }
 void Session::PadAxis(Platform::PadAxis axis, float value) { backend->PadAxis(axis, value); }
+void Session::Resize(int width, int height) { backend->Resize(width, height); }
+void Session::Focus(bool focused) { backend->Focus(focused); }
+void Session::Pause(bool paused) { backend->Pause(paused); }
+void Session::SetFrameSeconds(float seconds) { backend->SetFrameSeconds(seconds); }
 void Session::PadButton(Platform::Pad::Button button, bool down) { backend->PadButton(button, down); }
 
 bool Session::SaveShot(const std::filesystem::path& file) {

@@ -65,6 +65,12 @@ public:
     /// A pad, plugged in at the first use; the headless platform alone has one.
     void PadAxis(Platform::PadAxis axis, float value);
     void PadButton(Platform::Pad::Button button, bool down);
+    // What the system does to a running game; the headless platform alone does them.
+    void Resize(int width, int height);
+    void Focus(bool focused);
+    void Pause(bool paused);
+    /// The time step of the frames to come.
+    void SetFrameSeconds(float seconds);
     /// The user closes the window.
     void RequestQuit();
 

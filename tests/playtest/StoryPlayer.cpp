@@ -11,6 +11,7 @@
 #include "adventure/items/InventoryItem.h"
 #include "engine/save/FileJexSaveState.h"
 #include "game/story/StoryFlag.h"
+#include "tests/playtest/Monkey.h"
 #include "tests/playtest/Moves.h"
 #include "tests/playtest/Solution.h"
 
@@ -26,6 +27,8 @@ struct Options {
     bool shuffle = false;
     bool relaunch = false;
     Controls controls = Controls::Keys;
+    /// For the monkey: how long it plays, from a random stage of the story.
+    int monkeyFrames = 0;
 };
 
 Options Parse(const std::vector<std::string>& args) {
@@ -40,6 +43,8 @@ Options Parse(const std::vector<std::string>& args) {
             options.shuffle = true;
         } else if (args[i] == "--relaunch") {
             options.relaunch = true;
+        } else if (args[i] == "--frames" && hasValue) {
+            options.monkeyFrames = std::stoi(args[++i]);
         } else if (args[i] == "--touch") {
             options.controls = Controls::Touch;
         } else if (args[i] == "--pad") {
@@ -52,7 +57,9 @@ Options Parse(const std::vector<std::string>& args) {
 }
 
 std::string CommandLine(const Options& options) {
-    std::string line = "brollovia-playtest story --seed " + std::to_string(options.seed);
+    std::string line = "brollovia-playtest " + std::string(options.monkeyFrames > 0 ? "monkey" : "story") + " --seed " +
+                       std::to_string(options.seed);
+    if (options.monkeyFrames > 0) line += " --frames " + std::to_string(options.monkeyFrames);
     if (options.shuffle) line += " --shuffle";
     if (options.relaunch) line += " --relaunch";
     if (options.controls == Controls::Touch) line += " --touch";
@@ -99,9 +106,19 @@ public:
         const std::vector<int> order = Order(steps);
         std::size_t position = 0;
         int relaunches = 0;
+        // The monkey comes in at a random stage; afterwards every step is looked at again.
+        std::size_t monkeyAt = options.monkeyFrames > 0
+                                   ? std::uniform_int_distribution<std::size_t>(0, order.size() - 1)(random)
+                                   : order.size();
         try {
             Launch();
             while (position < order.size()) {
+                if (position == monkeyAt) {
+                    monkeyAt = order.size();
+                    RunMonkey();
+                    position = 0;
+                    continue;
+                }
                 const Step& step = steps[static_cast<std::size_t>(order[position])];
                 stepName = step.Name;
                 try {
@@ -135,6 +152,18 @@ public:
     }
 
 private:
+    void RunMonkey() {
+        stepName = "the monkey";
+        std::printf("the monkey plays %d frames\n", options.monkeyFrames);
+        std::fflush(stdout);
+        Monkey monkey(*driver, random, [this] { Launch(); });
+        monkey.Play(options.monkeyFrames);
+        stepName = "after the monkey";
+        monkey.Settle();
+        monkey.CheckNothingTwice();
+        std::printf("  it started over %d times and quit %d times\n", monkey.StartOvers(), monkey.Quits());
+    }
+
     /// The steps in an order that keeps their dependencies: as listed, or at random.
     std::vector<int> Order(const std::vector<Step>& steps) {
         std::vector<int> order;
@@ -228,5 +257,11 @@ private:
 }  // namespace
 
 int RunStory(const std::vector<std::string>& args) { return StoryRun(Parse(args)).Play(); }
+
+int RunMonkey(const std::vector<std::string>& args) {
+    Options options = Parse(args);
+    if (options.monkeyFrames <= 0) options.monkeyFrames = 50000;
+    return StoryRun(options).Play();
+}
 
 }  // namespace Playtest

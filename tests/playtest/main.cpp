@@ -1,6 +1,8 @@
 // brollovia-playtest: plays the real game with the real content, as a player would.
 //   story [--seed N] [--shots DIR] [--shuffle] [--relaunch] [--touch | --pad]
 //         plays the solution from launch to the closing popup
+//   monkey [--seed N] [--frames N]
+//         random input from a random stage of the story, then the story to its end
 //   rooms DIR [--real] [--size WxH] [--flags NAME,...]
 //         saves a picture of every room
 #include <cstdio>
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     if (!args.empty()) args.erase(args.begin());
     try {
         if (command == "story") return Playtest::RunStory(args);
+        if (command == "monkey") return Playtest::RunMonkey(args);
         if (command == "rooms") return Playtest::RunRooms(args);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brollovia-playtest: %s\n", error.what());
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: brollovia-playtest story [--seed N] [--shots DIR] [--shuffle] [--relaunch] [--touch | --pad]\n"
+                 "       brollovia-playtest monkey [--seed N] [--frames N]\n"
                  "       brollovia-playtest rooms DIR [--real] [--size WxH] [--flags NAME,...]\n");
     return 2;
 }

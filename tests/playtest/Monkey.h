@@ -1,0 +1,50 @@
+#pragma once
+// A player who presses anything: random keys, clicks, touches and pad input, focus changes, pauses,
+// resizes (tiny and portrait too), long frames and now and then "Start Over". It watches for what
+// must never happen, and afterwards puts the game back into play for the story to go on.
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+
+namespace Playtest {
+
+class Driver;
+
+class Monkey {
+public:
+    /// `relaunch` launches the game again after the monkey has quit it ("Save and Exit").
+    Monkey(Driver& driver, std::mt19937& random, std::function<void()> relaunch)
+        : d(driver), random(random), relaunch(std::move(relaunch)) {}
+
+    /// Plays for the frames; throws Stuck on a finding.
+    void Play(int frames);
+    /// Lets go of everything, gives the window its size back and closes what is open, until the
+    /// player is back in the game.
+    void Settle();
+    /// Throws Stuck when a character or a needed item exists twice.
+    void CheckNothingTwice() const;
+
+    int StartOvers() const { return startOvers; }
+    int Quits() const { return quits; }
+
+private:
+    void RandomInput();
+    void StartOver();
+    void WatchFlags();
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; }
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+    float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+
+    Driver& d;
+    std::mt19937& random;
+    std::function<void()> relaunch;
+    std::set<std::string> flags;
+    std::set<int> keysDown;
+    std::set<int> fingersDown;
+    bool mouseDown = false;
+    int startOvers = 0;
+    int quits = 0;
+};
+
+}  // namespace Playtest
