@@ -26,7 +26,8 @@ void HeatLamp::Draw() {
     if (!On || !GraphicsContext()) return;
     const JexMath::Rectangle glow(Jexora::TruncateToInt(X + Px(3)), Jexora::TruncateToInt(Y + Px(3)),
                                   Jexora::TruncateToInt(Px(4)), Jexora::TruncateToInt(Px(3)));
-    GraphicsContext()->DrawRectangle(glow, 0.001f, Jexora::JexColor(213, 100, 45));
+    // Just in front of the lamp, so speech and the HUD stay above the flame.
+    GraphicsContext()->DrawRectangle(glow, Depth() - 0.001f, Jexora::JexColor(213, 100, 45));
 }
 
 std::string HeatLamp::ActionString() const { return On ? "Turn Heater Off" : "Turn Heater On"; }

@@ -452,11 +452,23 @@ bool Driver::Carries(const Questrel::InventoryItem& item) const { return Me().Ca
 void Driver::Take(Questrel::InventoryItem& item) {
     if (Carries(item)) return;
     if (Me().CarriedItem) Drop();
-    Reach(
-        item, [&] { return Me().TouchedItem() == &item && Me().ItemTarget() == nullptr; }, "an item to take");
-    Press(Key::Z);
-    Frames(5);
-    if (!Carries(item)) throw Stuck("took an item but does not carry it");
+    // Still coasting, the player may slide off the item as the button goes down; then again.
+    for (int attempt = 0; attempt < 3 && !Carries(item); ++attempt) {
+        Reach(
+            item, [&] { return Me().TouchedItem() == &item && Me().ItemTarget() == nullptr; }, "an item to take");
+        WaitUntil([this] { return Me().DX == 0; }, 5, "the player to stand still");
+        if (Me().TouchedItem() != &item) continue;
+        Press(Key::Z);
+        Frames(5);
+    }
+    if (!Carries(item)) {
+        std::string why = "took " + item.ToString() + " but does not carry it";
+        if (!item.CanPickup()) why += "; it cannot be picked up";
+        if (item.Container) why += "; it is in a container";
+        if (Questrel::Room* room = item.Room()) why += "; its room is " + room->Name;
+        if (&Here() != RoomOf(item)) why += "; it is not where the player is";
+        throw Stuck(why);
+    }
 }
 
 void Driver::UseOn(Questrel::InteractableEntity& target) {
