@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, if any are missing. Sourced by play and test.
+# Installs the Debian packages the build needs, if any are missing. Sourced by play and test; a
+# script that needs more passes those packages' names to install_missing_packages.
 BROLLOVIA_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang clang-format clang-tidy libclang-rt-14-dev
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libpng-dev libpugixml-dev
@@ -8,7 +9,7 @@ BROLLOVIA_PACKAGES=(
 
 install_missing_packages() {
   local missing=()
-  for package in "${BROLLOVIA_PACKAGES[@]}"; do
+  for package in "${BROLLOVIA_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
