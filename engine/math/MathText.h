@@ -8,8 +8,8 @@
 
 namespace JexMath::Detail {
 
-/// The shortest text that reads back as the same float, with .NET-style names for the
-/// non-finite values so that text forms stay readable.
+/// The shortest text that reads back as the same float; non-finite values are spelled out as
+/// "NaN", "Infinity" and "-Infinity" so that text forms stay readable.
 inline std::string FloatText(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

@@ -1,6 +1,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -133,6 +135,39 @@ TEST_F(GameLoop, ConstructionRegistersTheInstanceAndARandomGenerator) {
     EXPECT_FLOAT_EQ(game->MaxSecondsElapsed, 0.1f);
     game.reset();
     EXPECT_EQ(JexGame::Instance, nullptr);
+}
+
+/// Services that accept every file shared with them and keep what they were given.
+class SharingServices : public Platform::HeadlessServices {
+public:
+    SharingServices() : HeadlessServices(Settings{}) {}
+    Platform::ServiceResult ShareFile(std::string_view fileUri, std::string_view mimeType) override {
+        shared.emplace_back(fileUri, mimeType);
+        return answer;
+    }
+
+    std::vector<std::pair<std::string, std::string>> shared;
+    Platform::ServiceResult answer = Platform::ServiceResult::Done;
+};
+
+class SharingPlatform : public Platform::HeadlessPlatform {
+public:
+    Platform::IServices& Services() override { return services; }
+    SharingServices services;
+};
+
+TEST_F(GameLoop, SharingHandsAFileLinkAndItsTypeToThePlatform) {
+    SharingPlatform sharing;
+    Platform::SetCurrent(&sharing);
+    game->ShareImage("/data/table.png", "image/png", "Dinner is ready!");
+    game->ShareFile("/data/table.png", "image/png");
+    using Shared = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(sharing.services.shared,
+              (Shared{{"file:///data/table.png", "image/png"}, {"file:///data/table.png", "image/png"}}));
+
+    sharing.services.answer = Platform::ServiceResult::Failed;
+    EXPECT_THROW(game->ShareFile("/data/table.png", "image/png"), InvalidOperation);
+    Platform::SetCurrent(platform.get());
 }
 
 TEST_F(GameLoop, SaveFilesAndHostServicesNeedTheirProviders) {
