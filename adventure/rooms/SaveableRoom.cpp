@@ -166,16 +166,28 @@ bool SaveableRoom::LoadState() {
         }
     }
 
+    // The player's save file may be damaged: there a value of the wrong kind or a colour that does
+    // not parse counts as absent, while the packaged store's faults are the content's and throw.
     float level = 1;
     if (RoomSaveState) RoomSaveState->TryGetFloat(Name + "LightLevel", level);
-    JexSaveState::TryGetFloat(Name + "LightLevel", level);
+    try {
+        JexSaveState::TryGetFloat(Name + "LightLevel", level);
+    } catch (const InvalidOperation&) {
+    }
     SetLightLevel(level);
 
     std::optional<std::string> wall;
     if (RoomSaveState) RoomSaveState->TryGetString(Name + "WallColor", wall);
-    std::optional<std::string> savedWall;
-    if (JexSaveState::TryGetString(Name + "WallColor", savedWall)) wall = savedWall;
-    if (wall) SetWallColor(JexColor::Parse(*wall));
+    std::optional<JexColor> color;
+    if (wall) color = JexColor::Parse(*wall);
+    try {
+        std::optional<std::string> savedWall;
+        if (JexSaveState::TryGetString(Name + "WallColor", savedWall))
+            color = savedWall ? std::optional<JexColor>(JexColor::Parse(*savedWall)) : std::nullopt;
+    } catch (const InvalidOperation&) {
+    } catch (const FormatError&) {
+    }
+    if (color) SetWallColor(*color);
     return dropped;
 }
 

@@ -69,6 +69,14 @@ void StorageJexSaveState::Save() {
     }
 }
 
-void StorageJexSaveState::DeleteSaveData() { Game().DeleteSaveFile(SaveFileName()); }
+void StorageJexSaveState::DeleteSaveData() {
+    std::string name = SaveFileName();
+    // Deleting is overwriting too: a damaged file that is not yet kept would be lost with it.
+    if (damagedBytes) {
+        WriteSaveFile(name + ".damaged", *damagedBytes);
+        damagedBytes.reset();
+    }
+    Game().DeleteSaveFile(name);
+}
 
 }  // namespace Jexora

@@ -8,8 +8,8 @@ namespace Jexora {
 
 /// The default save state: the file "PlayerPrefs" among the application object's save files.
 /// Load and Save never throw; their faults go to the log. A file that fails to parse is kept as
-/// "PlayerPrefs.damaged" before the next Save replaces it, and a Save that cannot keep it does
-/// not replace it.
+/// "PlayerPrefs.damaged" before the next Save or DeleteSaveData replaces it, and neither replaces
+/// it when it cannot be kept.
 class StorageJexSaveState : public StreamJexSaveState {
 public:
     std::optional<std::string> SavePrefix;
@@ -18,7 +18,7 @@ public:
 
     void Load() override;
     void Save() override;
-    /// Faults reach the caller.
+    /// Keeps a damaged file first; faults reach the caller.
     void DeleteSaveData() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/core/Errors.h"
 #include "engine/save/JexSaveState.h"
 
 namespace Brollo {
@@ -83,8 +84,15 @@ static_assert(Count == 34);
 
 /// Reading and writing story flags in the save state.
 namespace Story {
-/// Whether the flag is set; an absent key is false.
-inline bool Has(std::string_view flag) { return Jexora::JexSaveState::GetBool(std::string(flag)); }
+/// Whether the flag is set; an absent key is false, and so is a key of another kind, which only a
+/// damaged save file holds.
+inline bool Has(std::string_view flag) {
+    try {
+        return Jexora::JexSaveState::GetBool(std::string(flag));
+    } catch (const Jexora::InvalidOperation&) {
+        return false;
+    }
+}
 /// Sets the flag in memory; it reaches disk with the next save.
 inline void Set(std::string_view flag) { Jexora::JexSaveState::SetBool(std::string(flag), true); }
 /// Sets the flag and writes the whole save file at once.

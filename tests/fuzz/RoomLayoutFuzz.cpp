@@ -1,0 +1,63 @@
+// The room-layout store over any bytes, in place of the packaged "BrolloRooms.bytes": the whole
+// game builds its world from it and plays a few frames. A damaged layout may be logged by the host
+// as an exception; nothing may crash, leak or read out of bounds.
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "adventure/rooms/SaveableRoom.h"
+#include "engine/save/StreamJexSaveState.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "tests/robustness/GameLaunch.h"
+
+namespace {
+
+/// Reads the fuzzer's bytes as the packaged store reads its file: faults are swallowed and what
+/// was read before one stays.
+class FuzzedLayouts : public Jexora::StreamJexSaveState {
+public:
+    std::string Bytes;
+
+    void Load() override {
+        Prefs.Clear();
+        try {
+            std::istringstream text(Bytes);
+            LoadFromStream(text);
+        } catch (const std::exception&) {
+        }
+    }
+    void Save() override {}
+    void DeleteSaveData() override {}
+};
+
+std::filesystem::path folder;
+std::unique_ptr<RobustnessTest::GameLaunch> launch;
+std::shared_ptr<FuzzedLayouts> layouts;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (std::getenv("BROLLOVIA_CONTENT") == nullptr) std::abort();
+    folder = FuzzSupport::ScratchFolder("rooms");
+    launch = std::make_unique<RobustnessTest::GameLaunch>(folder);
+    launch->ToPlay();
+    // Ended before the world's own statics, which were made after this one.
+    std::atexit([] {
+        launch.reset();
+        std::filesystem::remove_all(folder);
+    });
+    layouts = std::make_shared<FuzzedLayouts>();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    layouts->Bytes.assign(reinterpret_cast<const char*>(data), size);
+    Questrel::SaveableRoom::RoomSaveState = layouts;
+    launch->Replay();
+    launch->Frames(5);
+    return 0;
+}
