@@ -441,10 +441,17 @@ void Driver::ReachHere(Questrel::Room& room, const Questrel::RoomObject& object,
 }
 
 void Driver::Interact(Questrel::InteractableEntity& entity) {
-    Reach(
-        entity, [&] { return Me().InteractTarget() == &entity; }, "something to interact with");
-    Press(Key::X);
-    Frames(5);
+    // Someone walking by may come between just as the button goes down: look again first.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Reach(
+            entity, [&] { return Me().InteractTarget() == &entity; }, "something to interact with");
+        WaitUntil([this] { return Me().DX == 0; }, 5, "the player to stand still");
+        if (Me().InteractTarget() != &entity) continue;
+        Press(Key::X);
+        Frames(5);
+        return;
+    }
+    throw Stuck("something keeps coming between the player and what she would interact with");
 }
 
 bool Driver::Carries(const Questrel::InventoryItem& item) const { return Me().CarriedItem == &item; }
@@ -473,10 +480,16 @@ void Driver::Take(Questrel::InventoryItem& item) {
 
 void Driver::UseOn(Questrel::InteractableEntity& target) {
     if (!Me().CarriedItem) throw Stuck("nothing carried to use");
-    Reach(
-        target, [&] { return Me().ItemTarget() == &target; }, "a target for the carried item");
-    Press(Key::Z);
-    Frames(5);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Reach(
+            target, [&] { return Me().ItemTarget() == &target; }, "a target for the carried item");
+        WaitUntil([this] { return Me().DX == 0; }, 5, "the player to stand still");
+        if (Me().ItemTarget() != &target) continue;
+        Press(Key::Z);
+        Frames(5);
+        return;
+    }
+    throw Stuck("something keeps coming between the player and what she would use her item on");
 }
 
 void Driver::Drop() {

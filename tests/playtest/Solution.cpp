@@ -84,7 +84,11 @@ void BirdIntoTheOven(Driver& d) {
         if (!d.Carries(bird)) d.Take(bird);
         d.UseOn(oven);
     }
-    if (oven.Open()) d.Interact(oven);
+    // The dog may step in front of the oven just then, and get petted instead.
+    for (int attempt = 0; attempt < 5 && oven.Open(); ++attempt) {
+        if (attempt > 0) d.Seconds(3);
+        d.Interact(oven);
+    }
     WaitForFlag(d, Flag::BrolloInOven, 5);
 }
 
