@@ -2,24 +2,26 @@
 // finished with glFinish: once through the engine's sprite batch on the desktop back end, once
 // through SDL's own OpenGL ES renderer with the same depth sort. Prints the ratio of the two
 // frame times, our draw calls per frame and the heap allocations (operator new) of a steady frame.
-//
-//   SDL_VIDEODRIVER=offscreen build/release/brollovia-bench
+#include "benchmarks/SpriteBench.h"
+
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
-#include <new>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
 
+#include "benchmarks/AllocationCounter.h"
+#include "benchmarks/SpriteSheet.h"
+#include "benchmarks/Statistics.h"
 #include "engine/core/JexGame2D.h"
 #include "engine/core/JexObject.h"
 #include "engine/graphics/JexDrawable.h"
@@ -29,48 +31,20 @@
 #include "platform/Image.h"
 #include "platform/desktop/DesktopPlatform.h"
 
-// Every operator new of the process is counted while `counting` is set.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
 
 constexpr int ScreenW = 1280, ScreenH = 720;
-constexpr int SpriteCount = 10000, Depths = 100, Cell = 8, SheetCells = 8;  // an 8 x 8 grid of cells
+using Bench::Cell;
+using Bench::SheetCells;
+constexpr int SpriteCount = 10000, Depths = 100;
 
 /// The sprites' shared motion: the same for both renderers, so only drawing differs.
 struct Sprites {
     std::vector<float> X, Y, DX, DY, Depth;
     std::vector<int> CellX, CellY;
     Sprites() {
-        std::uint32_t seed = 12345;
-        auto next = [&] {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>(seed >> 8) / 16777216.0f;
-        };
+        Bench::Random random;
+        auto next = [&] { return random.Next(); };
         for (int i = 0; i < SpriteCount; ++i) {
             X.push_back(next() * (ScreenW - Cell));
             Y.push_back(next() * (ScreenH - Cell));
@@ -91,23 +65,6 @@ struct Sprites {
         }
     }
 };
-
-/// A 64 x 64 sheet of 64 differently coloured cells with a dark frame, rows from the top.
-std::vector<std::uint8_t> SheetPixels() {
-    const int side = Cell * SheetCells;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side * side * 4));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int cell = (y / Cell) * SheetCells + x / Cell;
-            const bool frame = x % Cell == 0 || y % Cell == 0 || x % Cell == Cell - 1 || y % Cell == Cell - 1;
-            std::uint8_t* p = &rgba[static_cast<std::size_t>((y * side + x) * 4)];
-            p[0] = frame ? 30 : static_cast<std::uint8_t>(80 + cell * 2);
-            p[1] = frame ? 30 : static_cast<std::uint8_t>(255 - cell * 3);
-            p[2] = frame ? 30 : static_cast<std::uint8_t>(cell * 4);
-            p[3] = 255;
-        }
-    return rgba;
-}
 
 struct Result {
     double SecondsPerFrame = 0;
@@ -138,15 +95,7 @@ public:
         app.Side = this;
         platform->Step(app, 1);  // starts the game: cameras, sprite batch, white image
 
-        const int side = Cell * SheetCells;
-        std::vector<std::uint8_t> topDown = SheetPixels();
-        auto colors = std::make_shared<Jexora::JexImage::EngineColorData>();
-        for (int y = side - 1; y >= 0; --y)
-            for (int x = 0; x < side; ++x) {
-                const std::uint8_t* p = &topDown[static_cast<std::size_t>((y * side + x) * 4)];
-                colors->push_back({p[0], p[1], p[2], p[3]});
-            }
-        sheet = Jexora::JexImage::FromColorData(colors, side, side);
+        sheet = Bench::SheetImage();
     }
     ~EngineSide() {
         sheet.reset();
@@ -209,14 +158,7 @@ private:
     void FillScene() {
         sceneFilled = true;
         Jexora::JexGame& game = *host->JexGame();
-        std::vector<std::shared_ptr<Jexora::JexImage>> cells;
-        for (int cell = 0; cell < SheetCells * SheetCells; ++cell) {
-            auto image = std::make_shared<Jexora::JexImage>(sheet);
-            image->Width = image->Height = Cell;
-            image->XOffset = (cell % SheetCells) * Cell;
-            image->YOffset = (cell / SheetCells) * Cell;
-            cells.push_back(image);
-        }
+        const std::vector<std::shared_ptr<Jexora::JexImage>> cells = Bench::CellImages(sheet);
         for (int i = 0; i < SpriteCount; ++i) {
             const int cell = sprites.CellY[i] / Cell * SheetCells + sprites.CellX[i] / Cell;
             auto drawable = std::make_shared<Jexora::JexDrawable>(cells[static_cast<std::size_t>(cell)]);
@@ -274,7 +216,7 @@ public:
         driver = info.name;
         const int side = Cell * SheetCells;
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side);
-        std::vector<std::uint8_t> pixels = SheetPixels();
+        std::vector<std::uint8_t> pixels = Bench::SheetPixels();
         SDL_UpdateTexture(texture, nullptr, pixels.data(), side * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
@@ -320,122 +262,137 @@ private:
     std::vector<int> order;
 };
 
-EngineSide* engine = nullptr;
-SdlSide* sdlSide = nullptr;
-
 /// With BROLLOVIA_DRAW_DUMP set, keeps a picture as a PNG there, to look at.
 void DumpPicture(const char* name, const std::vector<std::uint8_t>& pixels) {
     const char* folder = std::getenv("BROLLOVIA_DRAW_DUMP");
     if (folder == nullptr) return;
     const auto png = Platform::EncodePng(ScreenW, ScreenH, pixels, Platform::RowOrder::TopDown);
-    if (std::FILE* out = std::fopen((std::filesystem::path(folder) / name).c_str(), "wb")) {
-        std::fwrite(png.data(), 1, png.size(), out);
-        std::fclose(out);
-    }
+    std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
-/// Draws the same first frames on both sides and counts the pixels that differ, so the comparison
-/// is known to be between two renderings of one picture.
-void ComparePictures() {
-    for (int i = 0; i < 3; ++i) {
-        engine->MakeCurrent();
-        engine->Frame();
-        sdlSide->Frame();
+/// Both renderers, made when a sprite benchmark first runs: the desktop window is opened only
+/// when one is asked for.
+class BothSides {
+public:
+    BothSides() : engine(std::make_unique<EngineSide>()), sdlSide(std::make_unique<SdlSide>()) {
+        std::printf("GPU: %s / %s\n", engine->Desktop().Graphics().DeviceVendor().c_str(),
+                    engine->Desktop().Graphics().DeviceVersion().c_str());
+        ComparePictures();
     }
-    engine->MakeCurrent();
-    const std::vector<std::uint8_t> a = engine->ReadScreen();
-    const std::vector<std::uint8_t> b = sdlSide->ReadScreen();
-    long differ = 0;
-    for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
-        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differ;
-    std::printf("after 3 frames the two pictures differ in %ld of %d pixels\n", differ, ScreenW * ScreenH);
-    DumpPicture("bench-sprite-batch.png", a);
-    DumpPicture("bench-sdl-renderer.png", b);
+    EngineSide& Engine() { return *engine; }
+    SdlSide& Sdl() { return *sdlSide; }
+
+private:
+    /// Draws the same first frames on both sides and counts the pixels that differ, so the
+    /// comparison is known to be between two renderings of one picture.
+    void ComparePictures() {
+        for (int i = 0; i < 3; ++i) {
+            engine->MakeCurrent();
+            engine->Frame();
+            sdlSide->Frame();
+        }
+        engine->MakeCurrent();
+        const std::vector<std::uint8_t> a = engine->ReadScreen();
+        const std::vector<std::uint8_t> b = sdlSide->ReadScreen();
+        long differ = 0;
+        for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+            if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differ;
+        std::printf("after 3 frames the two pictures differ in %ld of %d pixels\n", differ, ScreenW * ScreenH);
+        DumpPicture("bench-sprite-batch.png", a);
+        DumpPicture("bench-sdl-renderer.png", b);
+    }
+
+    std::unique_ptr<EngineSide> engine;
+    std::unique_ptr<SdlSide> sdlSide;
+};
+
+std::unique_ptr<BothSides> sides;
+
+BothSides& Sides() {
+    if (!sides) sides = std::make_unique<BothSides>();
+    return *sides;
 }
 
 void BM_SpriteBatch(benchmark::State& state) {
-    engine->MakeCurrent();
-    for (int i = 0; i < 5; ++i) engine->Frame();  // pools and buffers reach their steady size
+    EngineSide& engine = Sides().Engine();
+    engine.MakeCurrent();
+    for (int i = 0; i < 5; ++i) engine.Frame();  // pools and buffers reach their steady size
     long frames = 0;
-    allocations = 0;
     const auto start = std::chrono::steady_clock::now();
+    Bench::AllocationCounter::Start();
     for (auto _ : state) {
-        counting = true;
-        engine->Frame();
-        counting = false;
+        engine.Frame();
         ++frames;
     }
+    const std::int64_t allocations = Bench::AllocationCounter::Stop();
     ours = {Elapsed(start) / static_cast<double>(frames), true};
-    state.counters["draw_calls"] = engine->DrawCalls();
-    state.counters["meshes"] = static_cast<double>(engine->MeshesLastFrame());
-
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.counters["draw_calls"] = engine.DrawCalls();
+    state.counters["meshes"] = static_cast<double>(engine.MeshesLastFrame());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetItemsProcessed(frames * SpriteCount);
 }
 
 void BM_SdlRenderer(benchmark::State& state) {
-    for (int i = 0; i < 5; ++i) sdlSide->Frame();
+    SdlSide& sdlSide = Sides().Sdl();
+    for (int i = 0; i < 5; ++i) sdlSide.Frame();
     long frames = 0;
-    allocations = 0;
     const auto start = std::chrono::steady_clock::now();
+    Bench::AllocationCounter::Start();
     for (auto _ : state) {
-        counting = true;
-        sdlSide->Frame();
-        counting = false;
+        sdlSide.Frame();
         ++frames;
     }
+    const std::int64_t allocations = Bench::AllocationCounter::Stop();
     sdl = {Elapsed(start) / static_cast<double>(frames), true};
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetItemsProcessed(frames * SpriteCount);
-    state.SetLabel(sdlSide->Driver());
+    state.SetLabel(sdlSide.Driver());
 }
 
 /// Not compared with SDL: the whole engine frame (update, scene pass, screen-fixed pass, interface).
 void BM_SceneOfDrawables(benchmark::State& state) {
-    engine->MakeCurrent();
-    for (int i = 0; i < 5; ++i) engine->SceneFrame();
+    EngineSide& engine = Sides().Engine();
+    engine.MakeCurrent();
+    for (int i = 0; i < 5; ++i) engine.SceneFrame();
     long frames = 0;
-    allocations = 0;
+    Bench::AllocationCounter::Start();
     for (auto _ : state) {
-        counting = true;
-        engine->SceneFrame();
-        counting = false;
+        engine.SceneFrame();
         ++frames;
     }
-    state.counters["draw_calls"] = engine->DrawCalls();
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    const std::int64_t allocations = Bench::AllocationCounter::Stop();
+    state.counters["draw_calls"] = engine.DrawCalls();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetItemsProcessed(frames * SpriteCount);
 }
 
-BENCHMARK(BM_SdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_SpriteBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(BM_SceneOfDrawables)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    try {
-        auto engineSide = std::make_unique<EngineSide>();
-        auto sdlRenderer = std::make_unique<SdlSide>();
-        engine = engineSide.get();
-        sdlSide = sdlRenderer.get();
-        std::printf("GPU: %s / %s\n", engineSide->Desktop().Graphics().DeviceVendor().c_str(),
-                    engineSide->Desktop().Graphics().DeviceVersion().c_str());
-        ComparePictures();
-        benchmark::RunSpecifiedBenchmarks();
-        if (ours.Ran && sdl.Ran) {
-            std::printf("sprite batch %.3f ms, SDL renderer %.3f ms a frame: ratio %.3f (target at most 0.9)\n",
-                        ours.SecondsPerFrame * 1e3, sdl.SecondsPerFrame * 1e3,
-                        ours.SecondsPerFrame / sdl.SecondsPerFrame);
-        }
-        sdlSide = nullptr;
-        engine = nullptr;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    benchmark::Shutdown();
-    return 0;
+namespace Bench {
+
+void RegisterSpriteBenchmarks() {
+    WithFastest(benchmark::RegisterBenchmark("BM_SdlRenderer", BM_SdlRenderer))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(2);
+    WithFastest(benchmark::RegisterBenchmark("BM_SpriteBatch", BM_SpriteBatch))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(2);
+    WithFastest(benchmark::RegisterBenchmark("BM_SceneOfDrawables", BM_SceneOfDrawables))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(2);
 }
+
+void ReportSprites() {
+    if (ours.Ran && sdl.Ran) {
+        std::printf("sprite batch %.3f ms, SDL renderer %.3f ms a frame: ratio %.3f (target at most 0.9)\n",
+                    ours.SecondsPerFrame * 1e3, sdl.SecondsPerFrame * 1e3, ours.SecondsPerFrame / sdl.SecondsPerFrame);
+    }
+}
+
+void EndSpriteBenchmarks() { sides.reset(); }
+
+}  // namespace Bench

@@ -40,6 +40,21 @@ const TimeOfDayTable& TimeOfDayColor::TimeOfDayGradient() {
 
 TimeOfDayColor TimeOfDayColor::GetTimeOfDayColor(float hour) { return TimeOfDayGradient().GetGradientValue(hour); }
 
+void TimeOfDayColor::SetToTimeOfDay(float hour) {
+    const auto [first, second, amount] = TimeOfDayGradient().Find(hour);
+    Gradient = first->Gradient;
+    if (second == nullptr) {
+        Gradient2 = first->Gradient2;
+        GradientLerp = first->GradientLerp;
+        LightLevel = first->LightLevel;
+        return;
+    }
+    // As LerpTo blends them.
+    LightLevel = first->LightLevel + (second->LightLevel - first->LightLevel) * amount;
+    Gradient2 = second->Gradient;
+    GradientLerp = amount;
+}
+
 TimeOfDayColor TimeOfDayColor::LerpTo(const TimeOfDayColor& end, float t) const {
     TimeOfDayColor blend(Gradient, LightLevel + (end.LightLevel - LightLevel) * t);
     blend.Gradient2 = end.Gradient;

@@ -32,6 +32,9 @@ public:
     /// The table by hour: night, morning, noon, afternoon, evening, night.
     static const TimeOfDayTable& TimeOfDayGradient();
     static TimeOfDayColor GetTimeOfDayColor(float hour);
+    /// Becomes GetTimeOfDayColor(hour) in place, reusing the gradients' storage: the in-game state
+    /// does this every frame.
+    void SetToTimeOfDay(float hour);
 
     /// This gradient blended towards the end's by t, the light level likewise.
     TimeOfDayColor LerpTo(const TimeOfDayColor& end, float t) const;

@@ -10,27 +10,28 @@ void AdventureGameState::UpdateTimeOfDay(float secondsElapsed) {
     TimeOfDay += TimeOfDaySpeed * secondsElapsed;
     if (TimeOfDay > 24) TimeOfDay = 0;
     if (TimeOfDayColor)
-        *TimeOfDayColor = TimeOfDayColor::GetTimeOfDayColor(TimeOfDay);
+        TimeOfDayColor->SetToTimeOfDay(TimeOfDay);
     else
         TimeOfDayColor = std::make_shared<Questrel::TimeOfDayColor>(TimeOfDayColor::GetTimeOfDayColor(TimeOfDay));
     if (skyBackdrop) skyBackdrop->UpdateImage();
 }
 
 Jexora::JexColor AdventureGameState::GetSkyColor(float y) const {
-    const Questrel::TimeOfDayColor color =
-        TimeOfDayColor ? *TimeOfDayColor : TimeOfDayColor::GetTimeOfDayColor(TimeOfDay);
     float p = 0;
     if (skyBackdrop && Jexora::JexGame::Instance) {
         const float screenHeight = static_cast<float>(Jexora::JexGame::Instance->ScreenHeight());
         if (screenHeight > 0) p = (y - (SkyBackdrop::GroundHeight() - screenHeight)) / screenHeight;
     }
-    return color.GetGradientColor(p);
+    // The kept colour is read in place, not copied: its gradients are lists, and rooms ask for the
+    // sky many times a frame.
+    if (TimeOfDayColor) return TimeOfDayColor->GetGradientColor(p);
+    return TimeOfDayColor::GetTimeOfDayColor(TimeOfDay).GetGradientColor(p);
 }
 
 Jexora::JexColor AdventureGameState::GetSkyColorPercent(float percent) const {
-    const Questrel::TimeOfDayColor color =
-        TimeOfDayColor ? *TimeOfDayColor : TimeOfDayColor::GetTimeOfDayColor(TimeOfDay);
-    return color.GetGradientColor(skyBackdrop ? percent : 0);
+    const float p = skyBackdrop ? percent : 0;
+    if (TimeOfDayColor) return TimeOfDayColor->GetGradientColor(p);
+    return TimeOfDayColor::GetTimeOfDayColor(TimeOfDay).GetGradientColor(p);
 }
 
 }  // namespace Questrel

@@ -37,6 +37,7 @@ public:
     float GetDistance(float otherX, float otherY) const override;
     /// (X, Y, Width, Height), each truncated toward zero.
     virtual JexMath::Rectangle BoundingBox() const;
+    Jex2DCollidableObject* AsCollidable() override { return this; }
 };
 
 }  // namespace Jexora

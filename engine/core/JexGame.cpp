@@ -211,12 +211,12 @@ void JexGame::UpdateInternal(float frameSeconds) {
     Update(dt);
 }
 
-void JexGame::Update(float dt) {
-    totalSecondsElapsed += static_cast<double>(dt);
+void JexGame::Update(float secondsElapsed) {
+    totalSecondsElapsed += static_cast<double>(secondsElapsed);
 
     if (StorageManager) {
         std::shared_ptr<IStorageManager> storage = StorageManager;
-        storage->Update(dt);
+        storage->Update(secondsElapsed);
     }
 
     // Each action leaves the queue before it runs, so one that throws is not retried every frame.
@@ -241,7 +241,7 @@ void JexGame::Update(float dt) {
 
     if (!InputManager) throw InvalidOperation("JexGame::Update: no input manager (Initialize has not run)");
     std::shared_ptr<JexInputManager> input = InputManager;
-    input->Update(dt);
+    input->Update(secondsElapsed);
 
     if (!userInterface) throw InvalidOperation("JexGame::Update: no user interface (LoadContent has not run)");
     std::shared_ptr<JexUI> primary = userInterface;
@@ -258,11 +258,11 @@ void JexGame::Update(float dt) {
         mouse->UpdateInput();
     }
 
-    if (secondary) secondary->Update(dt);
-    primary->Update(dt);
+    if (secondary) secondary->Update(secondsElapsed);
+    primary->Update(secondsElapsed);
 
     if (std::shared_ptr<JexLeaderboardInterface> leaderboard = AppStore::LeaderboardInterface) {
-        leaderboard->Update(dt);
+        leaderboard->Update(secondsElapsed);
     }
 
     if (std::shared_ptr<Jexora::MouseCursor> cursor = MouseCursor) {
@@ -276,7 +276,7 @@ void JexGame::Update(float dt) {
 
     if (transitionGameState) {
         std::shared_ptr<JexGameState> outgoing = transitionGameState;
-        if (!outgoing->UpdateTransitionInternal(dt)) {
+        if (!outgoing->UpdateTransitionInternal(secondsElapsed)) {
             if (transitionGameState == outgoing) transitionGameState = nullptr;
             outgoing->Stop();
         }
@@ -284,10 +284,10 @@ void JexGame::Update(float dt) {
 
     if (currentGameState && (!paused || currentGameState->UpdateWhenPaused)) {
         std::shared_ptr<JexGameState> current = currentGameState;
-        current->Update(dt);
+        current->Update(secondsElapsed);
     }
 
-    UpdateBackgroundMusic(dt);
+    UpdateBackgroundMusic(secondsElapsed);
 }
 
 void JexGame::DrawUserInterface() {

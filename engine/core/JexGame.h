@@ -118,7 +118,7 @@ public:
 
     // Per frame.
     /// The frame entry: clamps the frame time and runs Update.
-    void UpdateInternal(float secondsElapsed);
+    void UpdateInternal(float frameSeconds);
     virtual void Update(float secondsElapsed);
     virtual void Draw() {}
     virtual void DrawUserInterface();

@@ -4,6 +4,7 @@
 
 namespace Jexora {
 
+class Jex2DCollidableObject;
 class JexScene;
 
 /// The base of everything that lives in a scene: the holding scene, a collision group with its
@@ -40,6 +41,9 @@ public:
     virtual void RemovedFromGame();
     /// A plain object has no position: throws InvalidOperation.
     virtual float GetDistance(const JexObject& otherObject) const;
+    /// This object as a 2D collidable one, or none. Collision walks ask it of every member of a
+    /// group, each frame, where a dynamic_cast would cost most of the frame.
+    virtual Jex2DCollidableObject* AsCollidable() { return nullptr; }
 
 private:
     friend class JexScene;

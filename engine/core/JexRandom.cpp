@@ -1,9 +1,8 @@
 #include "engine/core/JexRandom.h"
 
-#include <time.h>
-
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "engine/core/JexGame.h"
 #include "engine/core/JexUtil.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Jex2DCollidableObject.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/JexObject.h"
+#include "engine/core/ListSnapshots.h"
 #include "engine/host/EngineHost.h"
 
 namespace Jexora {
@@ -159,14 +160,19 @@ std::shared_ptr<Jex2DCollidableObject> JexScene::FindClosest(const Jex2DCollidab
 
 namespace {
 
+ListSnapshots<std::shared_ptr<JexObject>>& GroupSnapshots() {
+    thread_local ListSnapshots<std::shared_ptr<JexObject>> snapshots;
+    return snapshots;
+}
+
 std::shared_ptr<Jex2DCollidableObject> AsCollidable(const std::shared_ptr<JexObject>& member,
                                                     const std::string& collisionGroup) {
-    auto collidable = std::dynamic_pointer_cast<Jex2DCollidableObject>(member);
-    if (!collidable) {
+    Jex2DCollidableObject* collidable = member->AsCollidable();
+    if (collidable == nullptr) {
         throw InvalidOperation("JexScene::FindClosest: a member of group \"" + collisionGroup +
                                "\" is not a Jex2DCollidableObject");
     }
-    return collidable;
+    return {member, collidable};
 }
 
 }  // namespace
@@ -175,7 +181,7 @@ std::shared_ptr<Jex2DCollidableObject> JexScene::FindClosest(const Jex2DCollidab
                                                              const std::string& collisionGroup, float maxDistance,
                                                              const FilterCheck& filterCheck) {
     // A snapshot: the filter may change the group.
-    CollisionGroupList members = GetCollisionGroup(collisionGroup);
+    auto members = GroupSnapshots().Of(GetCollisionGroup(collisionGroup));
     FilterCheck filter = filterCheck;
     std::shared_ptr<Jex2DCollidableObject> best;
     float limit = maxDistance;
@@ -193,7 +199,7 @@ std::shared_ptr<Jex2DCollidableObject> JexScene::FindClosest(const Jex2DCollidab
 
 std::shared_ptr<Jex2DCollidableObject> JexScene::FindClosest(float x, float y, const std::string& collisionGroup,
                                                              float maxDistance) {
-    CollisionGroupList members = GetCollisionGroup(collisionGroup);
+    auto members = GroupSnapshots().Of(GetCollisionGroup(collisionGroup));
     std::shared_ptr<Jex2DCollidableObject> best;
     float limit = maxDistance;
     for (const auto& member : members) {

@@ -20,12 +20,13 @@ public:
         long hi = static_cast<long>(this->size()) - 1;
         while (lo <= hi) {
             long mid = lo + (hi - lo) / 2;
+            // An int or a std ordering: both compare with a literal 0, which the check takes for a null pointer.
             auto order = compare((*this)[static_cast<std::size_t>(mid)], value);
-            if (order == 0) {
+            if (order == 0) {  // NOLINT(modernize-use-nullptr)
                 this->insert(this->begin() + mid, value);
                 return;
             }
-            if (order < 0) {
+            if (order < 0) {  // NOLINT(modernize-use-nullptr)
                 lo = mid + 1;
             } else {
                 hi = mid - 1;

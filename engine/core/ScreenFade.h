@@ -19,8 +19,8 @@ public:
     void FadeIn(float fadeSeconds);
     /// Linear, from clear to covered.
     void FadeOut(float fadeSeconds);
-    void Fade(float fadeSeconds, EasingType easingType, EasingFunction easingFunction, bool invert, bool rampUpDown);
-    void Fade(float fadeSeconds, EasingType easingType, EasingFunction easingFunction, bool invert, bool rampUpDown,
+    void Fade(float seconds, EasingType type, EasingFunction function, bool invertFade, bool rampFade);
+    void Fade(float seconds, EasingType type, EasingFunction function, bool invertFade, bool rampFade,
               JexColor fadeColor);
     /// 1 when clear, 0 when fully covered.
     float CurrentValue() const { return 1.0f - currentValue; }

@@ -123,7 +123,10 @@ void CompositeFormat::Append(std::string& text, std::string_view format, std::in
         std::size_t width = static_cast<std::size_t>(std::abs(static_cast<long long>(alignment)));
         if (value.size() < width) {
             std::string pad(width - value.size(), ' ');
-            value = alignment > 0 ? pad + value : value + pad;
+            if (alignment > 0)
+                value.insert(0, pad);
+            else
+                value += pad;
         }
         result += value;
         i = close;

@@ -47,7 +47,7 @@ JexAnimation::JexAnimation(const std::string& imageName) : JexAnimation(RequireI
     CoordinateSets = game.GetAnimationCoordinates(imageName);
 }
 
-JexAnimation::JexAnimation(std::shared_ptr<JexImage> image)
+JexAnimation::JexAnimation(const std::shared_ptr<JexImage>& image)
     : JexAnimation(image, image ? image->SpriteWidth : 0, image ? image->SpriteHeight : 0) {}
 
 JexAnimation::JexAnimation(std::shared_ptr<JexImage> image, int spriteWidthValue, int spriteHeightValue)
@@ -152,7 +152,8 @@ void JexAnimation::PlaySequence(const std::string& name, float startPosition, bo
     PlaySequence(RequireSequence(name), startPosition, revert);
 }
 
-void JexAnimation::PlaySequence(std::shared_ptr<JexAnimationSequence> sequence, float startPosition, bool revert) {
+void JexAnimation::PlaySequence(const std::shared_ptr<JexAnimationSequence>& sequence, float startPosition,
+                                bool revert) {
     if (!sequence) throw ArgumentError("JexAnimation: no sequence to play");
     revertSequence = revert && sequence != currentSequence ? currentSequence : nullptr;
     currentSequence = sequence;

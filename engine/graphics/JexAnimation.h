@@ -28,7 +28,7 @@ public:
     /// sequences and its shared coordinate sets. Throws LookupError for an unregistered name.
     explicit JexAnimation(const std::string& imageName);
     /// The image with its own frame size.
-    explicit JexAnimation(std::shared_ptr<JexImage> image);
+    explicit JexAnimation(const std::shared_ptr<JexImage>& image);
     /// A sprite width of 0 makes the whole image one frame.
     JexAnimation(std::shared_ptr<JexImage> image, int spriteWidth, int spriteHeight);
 
@@ -56,7 +56,7 @@ public:
     void PlaySequence(const std::string& name, float startPosition);
     void PlaySequence(const std::string& name, float startPosition, bool revert);
     /// With revert, the sequence playing now is played again when this non-looping one ends.
-    void PlaySequence(std::shared_ptr<JexAnimationSequence> sequence, float startPosition, bool revert);
+    void PlaySequence(const std::shared_ptr<JexAnimationSequence>& sequence, float startPosition, bool revert);
     void ClearRevertSequence() { revertSequence.reset(); }
 
     void SetFrame(int index);

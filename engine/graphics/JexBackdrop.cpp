@@ -9,8 +9,8 @@
 
 namespace Jexora {
 
-JexBackdrop::JexBackdrop(std::shared_ptr<JexImage> value) {
-    JexBackdrop::SetImage(std::move(value));
+JexBackdrop::JexBackdrop(std::shared_ptr<JexImage> image) {
+    JexBackdrop::SetImage(std::move(image));
     DrawAbsolute = true;
     SetDepth(0.99f);
     UseScreenSize();

@@ -97,6 +97,7 @@ public:
             dyt += d2yt;
             t += dyt;
         };
+        // NOLINTNEXTLINE(bugprone-infinite-loop): stepX and stepY move x and y
         while (y >= 0 && x <= a) {
             PlotEllipse(xc, yc, static_cast<int>(x), static_cast<int>(y), colour, fill);
             if (t + b2 * x <= crit1 || t + a2 * y <= crit3) {

@@ -152,7 +152,7 @@ void JexContentRegistry::LoadSpriteSheets(const ImageManifest& manifest, const s
         try {
             sheetImage = AddImage(namePrefix + sheet.SpriteSheetName, Combine(DefaultImagePath, sheet.SpriteSheetName));
         } catch (const std::exception& error) {
-            Game().Debug("** " + sheet.SpriteSheetName + ": " + error.what());
+            JexGame::Debug("** " + sheet.SpriteSheetName + ": " + error.what());
             sheetImage = nullptr;
         }
 

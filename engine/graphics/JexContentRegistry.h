@@ -87,7 +87,7 @@ public:
     std::shared_ptr<JexFont> GetLoadedFont(int scale) const;
 
     /// Builds the pre-scaled font of a manifest record over the image Name-Scale; returns the scale.
-    int AddScaledFont(const ImageManifestFont& font);
+    int AddScaledFont(const ImageManifestFont& record);
     /// Registers under the name the font of scale floor(PixelScale x multiplier) (at least 1),
     /// reusing a font already built for that scale; returns the scale.
     int AddScaledFont(const std::string& name, const std::string& baseName, float sizeMultiplier);

@@ -15,7 +15,7 @@ namespace Jexora {
 JexDrawable::JexDrawable(const std::string& imageName)
     : JexDrawable(JexGame::Instance ? JexGame::Instance->GetImage(imageName) : nullptr) {}
 
-JexDrawable::JexDrawable(std::shared_ptr<JexImage> value) { JexDrawable::SetImage(std::move(value)); }
+JexDrawable::JexDrawable(std::shared_ptr<JexImage> image) { JexDrawable::SetImage(std::move(image)); }
 
 void JexDrawable::SetImage(std::shared_ptr<JexImage> value) {
     int previousWidth = image ? image->Width : 0;

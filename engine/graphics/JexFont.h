@@ -24,7 +24,7 @@ public:
     /// Scans the image for its glyphs; with freeData the pixel copy made for the scan is dropped.
     explicit JexFont(std::shared_ptr<JexImage> image, bool freeData = true);
     /// A font over a ready glyph table; the row height is the first glyph's height.
-    JexFont(std::shared_ptr<JexImage> image, std::span<const JexFontGlyph> glyphs);
+    JexFont(std::shared_ptr<JexImage> image, std::span<const JexFontGlyph> glyphTable);
 
     /// Extra advance after every glyph, in unscaled pixels (negative tightens).
     float Spacing = 0;

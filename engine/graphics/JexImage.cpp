@@ -278,7 +278,7 @@ void JexImage::SetData(std::shared_ptr<EngineColorData> colors, bool cacheData, 
     if (cacheData) engineColorData = std::move(colors);
 }
 
-void JexImage::SetData(std::shared_ptr<ColorData> colors, bool cacheData) {
+void JexImage::SetData(const std::shared_ptr<ColorData>& colors, bool cacheData) {
     if (colors == nullptr) throw ArgumentError("JexImage::SetData: no colours");
     int width = ActualWidth(), height = ActualHeight();
     CheckLength(colors->size(), width, height, "SetData");

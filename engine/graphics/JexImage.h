@@ -72,7 +72,7 @@ public:
 
     /// The root image's texture; 0 when there is none.
     Platform::TextureId Texture() const;
-    void SetTexture(Platform::TextureId texture);
+    void SetTexture(Platform::TextureId value);
     JexColor PenColor() const { return penColor; }
 
     bool IsInBounds(int x, int y) const { return x >= 0 && x < Width && y >= 0 && y < Height; }
@@ -99,7 +99,7 @@ public:
     /// The platform keeps a readable copy of every texture, so makeNoLongerReadable changes nothing.
     void SetData(std::shared_ptr<EngineColorData> colors, bool cacheData = false, bool makeNoLongerReadable = false);
     /// Uploads a whole root texture given with rows from the top.
-    void SetData(std::shared_ptr<ColorData> colors, bool cacheData = false);
+    void SetData(const std::shared_ptr<ColorData>& colors, bool cacheData = false);
     /// Uploads the held CPU copy (platform layout first); throws InvalidOperation without one.
     void UpdateImageData(bool makeNoLongerReadable = false);
     void FreeData();

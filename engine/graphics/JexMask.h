@@ -18,7 +18,7 @@ public:
     explicit JexMask(std::shared_ptr<JexImage> image);
 
     /// The frame starts at the image's offsets with a size of 0; set MaskRectangle before flipped look-ups.
-    void SetImage(std::shared_ptr<JexImage> image);
+    void SetImage(std::shared_ptr<JexImage> value);
     const std::shared_ptr<JexImage>& Image() const { return image; }
 
     /// Frame pixel (x, y): solid or not. Throws ArgumentError outside the root texture.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Jex2DCollidableObject.h"
 #include "engine/core/JexScene.h"
+#include "engine/core/ListSnapshots.h"
 #include "engine/graphics/ICollisionReceiver.h"
 #include "engine/graphics/JexMask.h"
 #include "engine/graphics/PixelCollision.h"
@@ -14,12 +15,14 @@ namespace Jexora {
 
 namespace {
 
+using MemberLists = ListSnapshots<std::shared_ptr<Jex2DCollidableObject>>;
+
 // The collidable members of the group, copied so that hooks may change the group meanwhile.
-std::vector<std::shared_ptr<Jex2DCollidableObject>> Members(JexScene& scene, const std::string& collisionGroup) {
-    std::vector<std::shared_ptr<Jex2DCollidableObject>> members;
+MemberLists::Copy Members(JexScene& scene, const std::string& collisionGroup) {
+    thread_local MemberLists lists;
+    MemberLists::Copy members = lists.Borrow();
     for (const auto& member : scene.GetCollisionGroup(collisionGroup))
-        if (auto collidable = std::dynamic_pointer_cast<Jex2DCollidableObject>(member))
-            members.push_back(std::move(collidable));
+        if (Jex2DCollidableObject* collidable = member->AsCollidable()) members.List().emplace_back(member, collidable);
     return members;
 }
 

@@ -16,7 +16,7 @@ JexText::JexText() {
     if (JexGame::Instance) font = JexGame::Instance->DefaultFont;
 }
 
-JexText::JexText(std::string_view value) : JexText() { Append(value); }
+JexText::JexText(std::string_view text) : JexText() { Append(text); }
 
 void JexText::SetText(std::string_view value) {
     Clear();

@@ -7,8 +7,8 @@
 
 namespace Jexora {
 
-NinePatchDrawable::NinePatchDrawable(std::shared_ptr<JexImage> value) {
-    NinePatchDrawable::SetImage(std::move(value));
+NinePatchDrawable::NinePatchDrawable(std::shared_ptr<JexImage> image) {
+    NinePatchDrawable::SetImage(std::move(image));
     UpdateImage();
 }
 

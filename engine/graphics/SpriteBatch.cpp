@@ -1,5 +1,6 @@
 #include "engine/graphics/SpriteBatch.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -275,10 +276,66 @@ void SpriteBatch::SortItems() {
     if (swapped) std::copy(orderScratch.begin(), orderScratch.begin() + static_cast<std::ptrdiff_t>(n), order.begin());
 }
 
+void SpriteBatch::GroupRuns() {
+    const std::size_t n = itemCount;
+    // A pass of one texture and no prebaked items is one run already (the common case of a big
+    // scene drawn from one sheet); the check reads the items in order, which the grouping does not.
+    bool oneTexture = true;
+    for (std::size_t i = 0; i < n && oneTexture; ++i)
+        oneTexture = !items[i].IsPrefab() && items[i].TextureID == items[0].TextureID;
+    if (oneTexture) return;
+    runs.clear();
+    runNext.resize(std::max(runNext.size(), n));
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t index = order[k];
+        const SpriteBatchItem& item = items[index];
+        Run here{item.TextureID, item.IsPrefab(), index, index, 0, 0, 0, 0};
+        if (!here.Prefab) {
+            here.Left = here.Right = item.Vertices[0].X;
+            here.Bottom = here.Top = item.Vertices[0].Y;
+            for (const Platform::Float3& corner : item.Vertices) {
+                here.Left = std::min(here.Left, corner.X);
+                here.Right = std::max(here.Right, corner.X);
+                here.Bottom = std::min(here.Bottom, corner.Y);
+                here.Top = std::max(here.Top, corner.Y);
+            }
+        }
+        // The latest run of the same texture, unless something drawn since lies under this quad.
+        Run* join = nullptr;
+        for (std::size_t r = runs.size(); r-- > 0 && !here.Prefab;) {
+            Run& run = runs[r];
+            if (run.Prefab) break;
+            if (run.Texture == here.Texture) {
+                join = &run;
+                break;
+            }
+            if (here.Left < run.Right && run.Left < here.Right && here.Bottom < run.Top && run.Bottom < here.Top) break;
+        }
+        if (join == nullptr) {
+            runs.push_back(here);
+            continue;
+        }
+        runNext[join->Last] = index;
+        join->Last = index;
+        join->Left = std::min(join->Left, here.Left);
+        join->Right = std::max(join->Right, here.Right);
+        join->Bottom = std::min(join->Bottom, here.Bottom);
+        join->Top = std::max(join->Top, here.Top);
+    }
+    std::size_t k = 0;
+    for (const Run& run : runs) {
+        for (std::uint32_t index = run.First;; index = runNext[index]) {
+            order[k++] = index;
+            if (index == run.Last) break;
+        }
+    }
+}
+
 void SpriteBatch::End() {
     const std::size_t n = itemCount;
     if (n == 0) return;
     SortItems();
+    GroupRuns();
 
     EngineHost* host = Host();
     const Platform::Matrix4 transform =

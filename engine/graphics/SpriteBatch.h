@@ -15,7 +15,9 @@ class SpriteBatchMesh;
 
 /// The graphics context that actually draws. Each draw of a pass queues one quad; End sorts the
 /// pass by depth when asked, cuts it into runs of one texture and writes each run into one pooled
-/// dynamic mesh; DrawAll submits the frame's meshes in the order the passes made them. Items,
+/// dynamic mesh; DrawAll submits the frame's meshes in the order the passes made them. A quad joins
+/// an earlier run of its texture when it overlaps nothing drawn after that run, which saves draw
+/// calls and leaves the picture as it was: only overlapping quads depend on their order. Items,
 /// vertex arrays, sort buffers and meshes are all reused, so a steady frame allocates nothing.
 class SpriteBatch : public Jex2DGraphicsContext {
 public:
@@ -75,6 +77,8 @@ protected:
     void SetSourceUVs(SpriteBatchItem& item, const JexImage& image, JexMath::Rectangle srcRect) const;
     /// Fills `order` with the item indices in drawing order.
     void SortItems();
+    /// Reorders `order` so that quads of one texture that may be drawn together are adjacent.
+    void GroupRuns();
     bool orderValid = false;
 
     std::vector<SpriteBatchItem> items;
@@ -90,6 +94,18 @@ protected:
     std::vector<std::uint32_t> orderScratch;
     std::vector<std::uint64_t> sortKeys;
     std::vector<std::uint64_t> sortKeysScratch;
+
+    /// A run of one texture being gathered, with the bounds of its quads; a prebaked item is a run
+    /// of its own that nothing moves past.
+    struct Run {
+        Platform::TextureId Texture;
+        bool Prefab;
+        std::uint32_t First, Last;
+        float Left, Right, Bottom, Top;
+    };
+    std::vector<Run> runs;
+    /// The next item of an item's run.
+    std::vector<std::uint32_t> runNext;
 
     std::vector<Platform::Float3> vertices;
     std::vector<Platform::Float2> uvs;

@@ -8,9 +8,7 @@ namespace Jexora {
 
 MouseCursor::MouseCursor(const std::string& textureName, JexColor color, float scale)
     : crosshairTexture(std::make_shared<JexDrawable>(JexGame::Instance ? JexGame::Instance->GetImage(textureName)
-                                                                       : std::shared_ptr<JexImage>())),
-      scale(scale),
-      color(color) {
+                                                                       : std::shared_ptr<JexImage>())) {
     crosshairTexture->SetDepth(0);
     crosshairTexture->Color = JexColor::White;
     crosshairTexture->SetScale(1);

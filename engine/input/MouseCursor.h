@@ -12,7 +12,7 @@ class JexDrawable;
 /// A crosshair image centred on the mouse position, for devices that show a cursor.
 class MouseCursor {
 public:
-    /// The colour and scale are kept; the crosshair is drawn untinted at scale 1.
+    /// The colour and scale are not used: the crosshair is drawn untinted at scale 1.
     MouseCursor(const std::string& textureName, JexColor color, float scale);
     ~MouseCursor();
 
@@ -24,8 +24,6 @@ public:
 private:
     JexMath::Vector2 screenPosition;
     std::shared_ptr<JexDrawable> crosshairTexture;
-    float scale;
-    JexColor color;
 };
 
 }  // namespace Jexora

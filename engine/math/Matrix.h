@@ -55,7 +55,7 @@ struct Matrix {
     /// The result may be the input itself.
     static void Invert(const Matrix& matrix, Matrix& result);
     /// matrix1 x matrix2: a point is transformed by matrix1 first.
-    static Matrix Multiply(const Matrix& matrix1, const Matrix& matrix2);
+    static Matrix Multiply(const Matrix& a, const Matrix& b);
 
     constexpr bool Equals(const Matrix& o) const {
         return M11 == o.M11 && M12 == o.M12 && M13 == o.M13 && M14 == o.M14 && M21 == o.M21 && M22 == o.M22 &&

@@ -46,8 +46,8 @@ public:
     static std::string IntToText(std::int32_t value);
     /// Accept surrounding white space and a leading sign ("," group separators and the special
     /// values for floats); throw FormatError otherwise.
-    static float ParseFloat(std::string_view text);
-    static std::int32_t ParseInt(std::string_view text);
+    static float ParseFloat(std::string_view original);
+    static std::int32_t ParseInt(std::string_view original);
 
 private:
     static void CheckText(const std::string& text, const char* what);

@@ -61,11 +61,12 @@ void TileContext::AddTileSet(const std::string& name, std::shared_ptr<TileSet> t
     if (!tileSet) throw ArgumentError("TileContext::AddTileSet: no tile set for " + name);
     Registry& registry = TileSets();
     auto it = std::find_if(registry.begin(), registry.end(), [&](const auto& entry) { return entry.first == name; });
+    TileSet& added = *tileSet;
     if (it != registry.end())
-        it->second = tileSet;
+        it->second = std::move(tileSet);
     else
-        registry.emplace_back(name, tileSet);
-    tileSet->Initialize();
+        registry.emplace_back(name, std::move(tileSet));
+    added.Initialize();
 }
 
 void TileContext::ClearTileSets() { TileSets().clear(); }

@@ -25,7 +25,7 @@ public:
     /// One pixel per cell; its texture has power-of-two sides.
     std::shared_ptr<JexImage> MapImage;
 
-    void SetSceneSize(int sceneWidth, int sceneHeight);
+    void SetSceneSize(int newWidth, int newHeight);
     void SetScreenSize(int screenWidth, int screenHeight);
     void SetOffset(int xOffset, int yOffset);
     void SetScale(float scale);

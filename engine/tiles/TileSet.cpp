@@ -55,7 +55,7 @@ TileSet::TileSet(std::shared_ptr<JexImage> image, std::shared_ptr<Jexora::TileCo
 TileSet::TileSet(const std::string& imageName, std::shared_ptr<Jexora::TileContext> tileContext)
     : TileSet(RegisteredImage(imageName), std::move(tileContext)) {}
 
-TileSet::TileSet(const TriggerTypeList& triggerTypes, std::shared_ptr<Jexora::TileContext> tileContext)
+TileSet::TileSet(const TriggerTypeList& triggerTypes, const std::shared_ptr<Jexora::TileContext>& tileContext)
     : TileSet(TriggerAtlas(triggerTypes, tileContext), tileContext) {}
 
 int TileSet::TileSizeChecked() const {
@@ -82,7 +82,9 @@ void TileSet::Initialize() {
     tileRectangles.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), JexMath::Rectangle());
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r)
-            tileRectangles[static_cast<std::size_t>(c + r * columns)] = JexMath::Rectangle(c * s, r * s, s, s);
+            tileRectangles[static_cast<std::size_t>(c) +
+                           static_cast<std::size_t>(r) * static_cast<std::size_t>(columns)] =
+                JexMath::Rectangle(c * s, r * s, s, s);
     TileColors.clear();
     if (TileImage->HaveData()) CalculateTileColors();
 }

@@ -27,7 +27,7 @@ public:
     /// the name is not registered; initialising it is then an error).
     TileSet(const std::string& imageName, std::shared_ptr<Jexora::TileContext> tileContext);
     /// A lettered trigger atlas drawn with the registered font "SmallFont".
-    TileSet(const TriggerTypeList& triggerTypes, std::shared_ptr<Jexora::TileContext> tileContext);
+    TileSet(const TriggerTypeList& triggerTypes, const std::shared_ptr<Jexora::TileContext>& tileContext);
 
     /// A record field the constructors leave alone.
     std::string ImageName;

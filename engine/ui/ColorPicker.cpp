@@ -83,13 +83,13 @@ ColorPicker::ColorPicker(int size) : size(size) {
     layers->Children().push_back(white);
     for (int i = 0; i < size; ++i)
         for (int x = 0; x < 16; ++x)
-            colors[static_cast<std::size_t>(i * 16 + x)] =
+            colors[static_cast<std::size_t>(i) * 16 + static_cast<std::size_t>(x)] =
                 JexColor(1.0f, 1.0f, 1.0f, 1.0f - static_cast<float>(i) / fsize);
     colorRamp = std::make_shared<ColorRamp>(JexImage::FromColorData(colors, 16, size), size, size);
     layers->Children().push_back(colorRamp);
     for (int y = 0; y < 16; ++y)
         for (int i = 0; i < size; ++i)
-            colors[static_cast<std::size_t>(y * size + i)] =
+            colors[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(i)] =
                 JexColor(0.0f, 0.0f, 0.0f, 1.0f - static_cast<float>(i) / fsize);
     layers->Children().push_back(std::make_shared<ColorRamp>(JexImage::FromColorData(colors, size, 16), size, size));
     svCursorWrapper = std::make_shared<UIElementWrapper>();
@@ -112,7 +112,7 @@ ColorPicker::ColorPicker(int size) : size(size) {
     // The hue bar: 359 at the top falling to 0 at the bottom.
     for (int i = 0; i < size; ++i) {
         JexColor color = JexColor::FromHSV((1.0 - static_cast<double>(i) / size) * 359.0, 1.0, 1.0);
-        for (int x = 0; x < 16; ++x) colors[static_cast<std::size_t>(i * 16 + x)] = color;
+        for (int x = 0; x < 16; ++x) colors[static_cast<std::size_t>(i) * 16 + static_cast<std::size_t>(x)] = color;
     }
     auto hueDock = std::make_shared<Dock>();
     hueDock->HorizontalPadding = s;
@@ -298,7 +298,7 @@ void ColorPicker::SetColor(const std::string& colorString, const std::any&) {
         if (IsHexDigit(c)) hex += c;
     // Six hex digits and nothing else but an optional "#" read as hex, before any decimal split
     // could cut 1A2B3C apart at its letters.
-    std::size_t start = colorString.size() > 0 && colorString[0] == '#' ? 1 : 0;
+    std::size_t start = !colorString.empty() && colorString[0] == '#' ? 1 : 0;
     bool plainHex = colorString.size() - start == 6 && hex.size() == 6 && colorString.substr(start) == hex;
     if (!plainHex) {
         std::vector<std::string> parts;

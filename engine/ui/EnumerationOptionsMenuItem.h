@@ -11,7 +11,7 @@ namespace Jexora {
 class EnumerationOptionsMenuItem : public ObjectPropertyOptionsMenuItem {
 public:
     EnumerationOptionsMenuItem(const std::string& name, JexUtil::PropertyTarget srcObject, const std::string& property,
-                               std::vector<std::string> values);
+                               std::vector<std::string> names);
 
     void HandleInput(JexInputManager& inputManager) override;
     /// Throws ArgumentError for a value outside the names.

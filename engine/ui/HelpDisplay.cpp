@@ -41,6 +41,7 @@ void HelpDisplay::AddHelpToolText(const std::string& text, const std::vector<std
 
 void HelpDisplay::AddHelpToolText(const std::string& text, int imageSize, const std::vector<std::string>& imageNames) {
     std::vector<std::shared_ptr<JexImage>> images;
+    images.reserve(imageNames.size());
     for (const std::string& name : imageNames)
         images.push_back(JexGame::Instance ? JexGame::Instance->GetImage(name) : nullptr);
     AddHelpToolText(text, imageSize, images);

@@ -13,9 +13,9 @@ float InputDialog::DefaultButtonSpacing() {
     return *defaultButtonSpacing;
 }
 
-InputDialog::InputDialog(std::shared_ptr<JexImage> ninePatchImage, std::shared_ptr<UIElement> contents,
+InputDialog::InputDialog(const std::shared_ptr<JexImage>& ninePatchImage, std::shared_ptr<UIElement> contents,
                          const std::vector<DialogInput>& inputs)
-    : NinePatch(std::move(ninePatchImage)), contents(std::move(contents)) {
+    : NinePatch(ninePatchImage), contents(std::move(contents)) {
     HorizontalAlignment = EHorizontalAlignment::Center;
     VerticalAlignment = EVerticalAlignment::Center;
 

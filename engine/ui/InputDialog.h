@@ -22,8 +22,8 @@ public:
     static float DefaultButtonSpacing();
     static void SetDefaultButtonSpacing(float value) { defaultButtonSpacing = value; }
 
-    explicit InputDialog(std::shared_ptr<JexImage> ninePatchImage) : InputDialog(std::move(ninePatchImage), nullptr) {}
-    InputDialog(std::shared_ptr<JexImage> ninePatchImage, std::shared_ptr<UIElement> contents,
+    explicit InputDialog(const std::shared_ptr<JexImage>& ninePatchImage) : InputDialog(ninePatchImage, nullptr) {}
+    InputDialog(const std::shared_ptr<JexImage>& ninePatchImage, std::shared_ptr<UIElement> contents,
                 const std::vector<DialogInput>& inputs = {});
 
     const std::function<void()>& CloseAction() const;

@@ -15,7 +15,7 @@ NinePatch::NinePatch(std::shared_ptr<JexImage> image, int cornerTexelWidth, int 
     if (this->image) UpdateImage(cornerTexelWidth, cornerTexelHeight);
 }
 
-NinePatch::NinePatch(std::shared_ptr<JexImage> image, bool drawCenter)
+NinePatch::NinePatch(const std::shared_ptr<JexImage>& image, bool drawCenter)
     : NinePatch(image, image ? image->Width / 2 : 0, image ? image->Height / 2 : 0, drawCenter) {}
 
 NinePatch::NinePatch(const std::string& imageName)

@@ -14,8 +14,8 @@ class NinePatch : public UIElementWrapper {
 public:
     NinePatch(std::shared_ptr<JexImage> image, int cornerTexelWidth, int cornerTexelHeight, bool drawCenter);
     /// Corners half the image.
-    NinePatch(std::shared_ptr<JexImage> image, bool drawCenter);
-    explicit NinePatch(std::shared_ptr<JexImage> image) : NinePatch(std::move(image), true) {}
+    NinePatch(const std::shared_ptr<JexImage>& image, bool drawCenter);
+    explicit NinePatch(const std::shared_ptr<JexImage>& image) : NinePatch(image, true) {}
     /// The registered image of that name.
     explicit NinePatch(const std::string& imageName);
 

@@ -37,7 +37,7 @@ public:
     const std::shared_ptr<JexImage>& ColorImage() const;
     const std::shared_ptr<UIElementWrapper>& Highlight() const { return highlightWrapper; }
 
-    void SetLayout(const UILayout& layout) override;
+    void SetLayout(const UILayout& given) override;
     bool HandleGesture(const JexGesture& gesture) override;
     bool HandleTouch(const JexTouch& touch) override;
     std::shared_ptr<UIElement> AcceptsDrop(const std::shared_ptr<UIElement>& dragElement, const std::any& dropObject,

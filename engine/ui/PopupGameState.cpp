@@ -84,9 +84,9 @@ JexUI& PopupGameState::PopupUI() {
     return *ui;
 }
 
-void PopupGameState::ShowPopup(std::shared_ptr<UIElement> popup) { ShowPopup(std::move(popup), PopupBackgroundColor); }
+void PopupGameState::ShowPopup(const std::shared_ptr<UIElement>& popup) { ShowPopup(popup, PopupBackgroundColor); }
 
-void PopupGameState::ShowPopup(std::shared_ptr<UIElement> popup, JexColor backgroundColor) {
+void PopupGameState::ShowPopup(const std::shared_ptr<UIElement>& popup, JexColor backgroundColor) {
     if (!popup) throw ArgumentError("PopupGameState::ShowPopup needs an element");
     if (auto dialog = std::dynamic_pointer_cast<InputDialog>(popup)) {
         if (!dialog->CloseAction()) dialog->SetCloseAction([this] { ClosePopup(); });
@@ -240,7 +240,7 @@ void PopupGameState::Stop() {
         UIGameState::Stop();
     } else {
         // Start pushed no element, so there is nothing of ours to pop: only the root goes back.
-        JexGameState::Stop();
+        JexGameState::Stop();  // NOLINT(bugprone-parent-virtual-call): the UI state's pop is what is skipped
         std::shared_ptr<JexUI> ui = UserInterface;
         if (!ui) throw InvalidOperation("PopupGameState::Stop needs a user interface");
         if (ui->RootUIElement() != previousRoot) ui->SetRootUIElement(previousRoot);

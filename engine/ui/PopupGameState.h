@@ -38,8 +38,8 @@ public:
     void SetSecondaryElement(std::shared_ptr<UIElement> value);
     int PopupCount() const { return static_cast<int>(popups.size()); }
 
-    void ShowPopup(std::shared_ptr<UIElement> popup);
-    void ShowPopup(std::shared_ptr<UIElement> popup, JexColor backgroundColor);
+    void ShowPopup(const std::shared_ptr<UIElement>& popup);
+    void ShowPopup(const std::shared_ptr<UIElement>& popup, JexColor backgroundColor);
     std::shared_ptr<InputDialog> ShowPopup(std::shared_ptr<UIElement> element, const std::vector<DialogInput>& inputs);
     std::shared_ptr<InputDialog> ShowPopup(const std::string& text, const std::vector<DialogInput>& inputs);
     std::shared_ptr<InputDialog> ShowContinuePopup(const std::string& text);

@@ -170,8 +170,7 @@ void GraphicsState::SetMeshData(MeshId mesh, const MeshData& data) {
                                         std::to_string(i) + " is not below the vertex count " + std::to_string(n));
         }
     }
-    if (slot.use_count() != 1) slot = std::make_shared<MeshSnapshot>();
-    MeshSnapshot& next = Writable(slot);
+    MeshSnapshot& next = Writable(slot, false);
     next.Positions.assign(data.Positions.begin(), data.Positions.end());
     next.Colors.assign(data.Colors.begin(), data.Colors.end());
     next.UVs.assign(data.UVs.begin(), data.UVs.end());
@@ -180,17 +179,35 @@ void GraphicsState::SetMeshData(MeshId mesh, const MeshData& data) {
     next.Box = BoundsOf(next.Positions);
 }
 
-GraphicsState::MeshSnapshot& GraphicsState::Writable(std::shared_ptr<const MeshSnapshot>& slot) {
-    // A queued submission keeps the streams it was made with; otherwise change them in place, so a
-    // mesh rebuilt every frame keeps its storage.
-    if (slot.use_count() != 1) slot = std::make_shared<MeshSnapshot>(*slot);
+GraphicsState::MeshSnapshot& GraphicsState::Writable(std::shared_ptr<const MeshSnapshot>& slot, bool keepContents) {
+    // A queued or recorded submission keeps the streams it was made with; otherwise change them in
+    // place, so a mesh rebuilt every frame keeps its storage.
+    if (slot.use_count() != 1) {
+        std::shared_ptr<MeshSnapshot> next = SpareSnapshot();
+        if (keepContents) *next = *slot;
+        // Kept to be reused once the submissions holding it are gone.
+        if (spareSnapshots.size() < MaxSpareSnapshots)
+            spareSnapshots.push_back(std::const_pointer_cast<MeshSnapshot>(slot));
+        slot = std::move(next);
+    }
     auto& snapshot = const_cast<MeshSnapshot&>(*slot);
     snapshot.Version = nextVersion++;
     return snapshot;
 }
 
+std::shared_ptr<GraphicsState::MeshSnapshot> GraphicsState::SpareSnapshot() {
+    for (auto& spare : spareSnapshots) {
+        if (spare.use_count() != 1) continue;
+        std::shared_ptr<MeshSnapshot> taken = std::move(spare);
+        spare = std::move(spareSnapshots.back());
+        spareSnapshots.pop_back();
+        return taken;
+    }
+    return std::make_shared<MeshSnapshot>();
+}
+
 void GraphicsState::RecalculateNormals(MeshId mesh) {
-    MeshSnapshot& m = Writable(MeshAt(mesh));
+    MeshSnapshot& m = Writable(MeshAt(mesh), true);
     const auto& p = m.Positions;
     m.Normals.assign(p.size(), Float3{});
     auto& normals = m.Normals;
@@ -209,12 +226,12 @@ void GraphicsState::RecalculateNormals(MeshId mesh) {
 }
 
 void GraphicsState::RecalculateBounds(MeshId mesh) {
-    MeshSnapshot& m = Writable(MeshAt(mesh));
+    MeshSnapshot& m = Writable(MeshAt(mesh), true);
     m.Box = BoundsOf(m.Positions);
 }
 
 void GraphicsState::ClearMesh(MeshId mesh) {
-    MeshSnapshot& m = Writable(MeshAt(mesh));
+    MeshSnapshot& m = Writable(MeshAt(mesh), false);
     m.Positions.clear();
     m.Colors.clear();
     m.UVs.clear();

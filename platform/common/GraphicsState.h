@@ -144,7 +144,11 @@ protected:
 
 private:
     std::shared_ptr<const MeshSnapshot>& MeshAt(MeshId mesh);
-    MeshSnapshot& Writable(std::shared_ptr<const MeshSnapshot>& slot);
+    /// The mesh's snapshot, ready to change: a new one when a submission still holds the current
+    /// one, with the current contents when asked to keep them.
+    MeshSnapshot& Writable(std::shared_ptr<const MeshSnapshot>& slot, bool keepContents);
+    /// A snapshot that nothing holds any more, whose storage can be reused, else a new one.
+    std::shared_ptr<MeshSnapshot> SpareSnapshot();
     Material& MutableMaterial(MaterialId material);
     const std::shared_ptr<Material>& MaterialAt(MaterialId material) const;
     std::size_t CameraIndex(CameraId camera) const;
@@ -157,6 +161,9 @@ private:
     std::unordered_map<TargetId, Target> targets;
     std::vector<std::unique_ptr<CameraRecord>> cameras;  // creation order
     std::vector<Draw> queue;
+    /// Snapshots replaced while submissions held them; each is reused once it is let go.
+    std::vector<std::shared_ptr<MeshSnapshot>> spareSnapshots;
+    static constexpr std::size_t MaxSpareSnapshots = 1024;
     std::vector<const Draw*> cameraDraws;
     std::vector<const CameraRecord*> cameraOrder;
     std::uint64_t nextVersion = 1;

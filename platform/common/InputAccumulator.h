@@ -38,7 +38,7 @@ public:
     void FocusLost();
 
     /// The next frame is exactly this one; events already queued wait for the frame after.
-    void ReplaceNextFrame(const InputFrame& frame);
+    void ReplaceNextFrame(const InputFrame& next);
 
     /// Builds the next snapshot from the events since the last call.
     const InputFrame& NextFrame();

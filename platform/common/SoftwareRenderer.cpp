@@ -16,7 +16,8 @@ struct Color4 {
 std::uint8_t ToByte(float v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+    // v lies in (0, 1), so adding a half and truncating rounds as the GPU does.
+    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 constexpr float ByteScale = 1.0f / 255.0f;

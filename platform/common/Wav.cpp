@@ -13,7 +13,9 @@ std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 bool Tag(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
-    return b[at] == tag[0] && b[at + 1] == tag[1] && b[at + 2] == tag[2] && b[at + 3] == tag[3];
+    for (std::size_t i = 0; i < 4; ++i)
+        if (b[at + i] != static_cast<std::uint8_t>(tag[i])) return false;
+    return true;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 namespace Platform {
 
 HeadlessGraphics::HeadlessGraphics(int width, int height, std::size_t framesKept, bool drawPixels)
-    : width(width), height(height), framesKept(framesKept), drawPixels(drawPixels), renderer([this](TextureId id) { return FindTexture(id); }) {
+    : width(width), height(height), framesKept(framesKept), drawPixels(drawPixels), renderer([this](TextureId id) {
+          return FindTexture(id);
+      }) {
     Resize(width, height);
 }
 
@@ -78,7 +80,8 @@ int HeadlessGraphics::DrawCamera(const CameraRecord& camera, int targetWidth, in
     }
     // Without pixels, every submission with triangles counts as the draw call it would be.
     if (!drawPixels)
-        return static_cast<int>(std::count_if(draws.begin(), draws.end(), [](const Draw* d) { return !d->Data->Indices.empty(); }));
+        return static_cast<int>(
+            std::count_if(draws.begin(), draws.end(), [](const Draw* d) { return !d->Data->Indices.empty(); }));
     Surface surface;
     surface.Width = targetWidth;
     surface.Height = targetHeight;

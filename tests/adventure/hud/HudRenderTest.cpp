@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <sstream>
@@ -33,8 +31,8 @@
 #include "engine/save/JexSaveState.h"
 #include "engine/ui/GameMenuItem.h"
 #include "engine/ui/JexUI.h"
-#include "platform/Image.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "tests/engine/host/ScreenDump.h"
 
 namespace {
 
@@ -147,12 +145,7 @@ protected:
     void Capture(const std::string& name) {
         platform->FinishGpu();
         pixels = platform->Graphics().ReadScreen(width, height);
-        if (const char* folder = std::getenv("ADVENTURE_RENDER_DIR")) {
-            std::filesystem::create_directories(folder);
-            std::vector<std::uint8_t> png = Platform::EncodePng(width, height, pixels, Platform::RowOrder::TopDown);
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        JexoraTest::DumpScreenIfAsked("ADVENTURE_RENDER_DIR", name, width, height, pixels);
     }
     JexColor At(int x, int y) const {
         const std::size_t i =

@@ -3,9 +3,6 @@
 // that is then drawn on the screen. With RENDER3D_DIR set, the frames are written there as PNGs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/core/JexGameState.h"
@@ -18,8 +15,8 @@
 #include "engine/graphics3d/VertexColorNormalVertexBuffer.h"
 #include "engine/host/EngineHost.h"
 #include "engine/host/EngineHostApp.h"
-#include "platform/Image.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "tests/engine/host/ScreenDump.h"
 
 using namespace Jexora;
 using JexMath::Vector3;
@@ -125,12 +122,7 @@ protected:
     void Capture(const std::string& name) {
         platform->FinishGpu();
         pixels = platform->Graphics().ReadScreen(width, height);
-        if (const char* folder = std::getenv("RENDER3D_DIR")) {
-            std::filesystem::create_directories(folder);
-            std::vector<std::uint8_t> png = Platform::EncodePng(width, height, pixels, Platform::RowOrder::TopDown);
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        JexoraTest::DumpScreenIfAsked("RENDER3D_DIR", name, width, height, pixels);
     }
     Pixel At(int x, int y) const {
         const std::size_t i =

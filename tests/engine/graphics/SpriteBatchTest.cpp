@@ -159,10 +159,12 @@ TEST_F(SpriteBatchTest, RadixOrderMatchesAStableSortOnManyItems) {
     std::vector<int> textures(count);
     auto sprite = Sprite(sheet, 0, 0, 1, 1);
     batch->Begin(true, 8, 100, 100);
+    // All on one spot, so that no quad may join an earlier run; each is known by its tint.
     for (int i = 0; i < count; ++i) {
         depths[i] = static_cast<float>(random() % 100) / 100.0f;
         textures[i] = static_cast<int>(random() % 2);
-        batch->DrawImage(textures[i] == 0 ? *sprite : *other, static_cast<float>(i), 0, depths[i]);
+        const JexColor tint(i & 0xFF, i >> 8, 0, 255);
+        batch->DrawImage(textures[i] == 0 ? *sprite : *other, 0, 0, depths[i], tint);
     }
     std::vector<int> expected(count);
     std::iota(expected.begin(), expected.end(), 0);
@@ -176,10 +178,38 @@ TEST_F(SpriteBatchTest, RadixOrderMatchesAStableSortOnManyItems) {
     std::vector<int> actual;
     for (const auto& mesh : SpriteBatch::UsedMeshes()) {
         const auto data = platform->RecordedGraphics().MeshContents(mesh->Mesh);
-        for (std::size_t v = 2; v < data->Positions.size(); v += 4)
-            actual.push_back(static_cast<int>(data->Positions[v].X));
+        for (std::size_t v = 0; v < data->Colors.size(); v += 4)
+            actual.push_back(data->Colors[v].R | data->Colors[v].G << 8);
     }
     EXPECT_EQ(actual, expected);
+}
+
+TEST_F(SpriteBatchTest, AQuadJoinsAnEarlierRunOfItsTextureOnlyOverFreeGround) {
+    // In call order: a 4 x 4 quad of the sheet at 0, the other image at `otherX`, the sheet again at
+    // `lastX`. The last quad may join the first run unless the other image lies under it.
+    struct Case {
+        float otherX, lastX;
+        std::size_t meshes;
+    };
+    const Case cases[] = {
+        {10, 30, 2},  // apart: the sheet's quads are drawn together, first
+        {28, 30, 3},  // the other image overlaps the last quad, which must stay on top
+        {4, 20, 2},   // touching along an edge shares no pixel
+    };
+    auto a = Sprite(sheet, 0, 0, 4, 4);
+    for (const Case& c : cases) {
+        SpriteBatch::Reset();
+        batch->Begin(false, 8, 100, 100);
+        batch->DrawImage(*a, 0, 0, 0);
+        batch->DrawImage(*other, c.otherX, 0, 0);
+        batch->DrawImage(*a, c.lastX, 0, 0);
+        batch->End();
+        ASSERT_EQ(SpriteBatch::UsedMeshes().size(), c.meshes) << "other at " << c.otherX;
+        const std::size_t sheetQuads = c.meshes == 2 ? 2 : 1;
+        EXPECT_EQ(SpriteBatch::UsedMeshes()[0]->Texture, sheet->Texture());
+        EXPECT_EQ(Contents(0).Positions.size(), sheetQuads * 4);
+        EXPECT_EQ(SpriteBatch::UsedMeshes().back()->Texture, c.meshes == 2 ? other->Texture() : sheet->Texture());
+    }
 }
 
 TEST_F(SpriteBatchTest, RunsPrefabsAndRenderQueues) {

@@ -4,59 +4,27 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "EditorFixture.h"
 #include "engine/core/JexGame2D.h"
-#include "engine/host/AppStore.h"
-#include "engine/host/EngineHost.h"
-#include "engine/host/EngineHostApp.h"
 #include "engine/ui/ImageElement.h"
-#include "engine/ui/JexUI.h"
-#include "platform/Image.h"
-#include "platform/desktop/DesktopPlatform.h"
+#include "tests/engine/host/DesktopRenderFixture.h"
+#include "tests/engine/tiles/EditorFixture.h"
 
 using namespace Jexora;
 using namespace TilesTest;
 
 namespace {
 
-class RenderGame : public JexGame2D {
-public:
-    using JexGame2D::JexGame2D;
-};
-
-class RenderHost : public EngineHost {
-public:
-    void Initialize() override {
-        Game = std::make_shared<RenderGame>(1280, 720);
-        StartGame(Game);
-    }
-    std::shared_ptr<RenderGame> Game;
-};
-
-class TileRender : public ::testing::Test {
+class TileRender : public JexoraTest::DesktopRenderTest {
 protected:
+    // Everything drawn here is a fixture made in memory; no packaged content is read.
+    TileRender()
+        : DesktopRenderTest("TILES_RENDER_DIR",
+                            std::filesystem::temp_directory_path() / "brollovia-tiles-render-content") {}
     void SetUp() override {
-        Platform::DesktopOptions options;
-        options.Hidden = true;
-        // Everything drawn here is a fixture made in memory; no packaged content is read.
-        contentRoot = std::filesystem::temp_directory_path() / "brollovia-tiles-render-content";
-        std::filesystem::create_directories(contentRoot);
-        options.ContentRoot = contentRoot;
-        try {
-            platform = Platform::CreateDesktopPlatform(options);
-        } catch (const std::exception& error) {
-            GTEST_SKIP() << "no desktop: " << error.what();
-        }
-        Platform::SetCurrent(platform.get());
-        AppStore::StoreType = EAppStore::GooglePlay;
-        JexGame::SupportsTouch = true;
-        JexUI::ResetDefaultScale();
-        host = std::make_unique<RenderHost>();
-        app = std::make_unique<EngineHostApp>(*host);
-        platform->Step(*app, 1);
-        RegisterFixtures(*host->Game);
+        DesktopRenderTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterFixtures(Game());
         JexGame::InputManager->AddDefaultMappings();
         TileContext::ClearTileSets();
         auto atlasContext = MakeContext(1, 1);
@@ -66,47 +34,23 @@ protected:
     void TearDown() override {
         editor.reset();
         TileContext::ClearTileSets();
-        app.reset();
-        host.reset();
-        JexGame::InputManager.reset();
-        JexGame::SupportsTouch = false;
-        AppStore::StoreType = EAppStore::None;
-        JexUI::ResetDefaultScale();
-        Platform::SetCurrent(nullptr);
+        DesktopRenderTest::TearDown();
     }
 
-    void Capture(const std::string& name) {
-        platform->FinishGpu();
-        pixels = platform->Graphics().ReadScreen(width, height);
-        if (const char* folder = std::getenv("TILES_RENDER_DIR")) {
-            std::filesystem::create_directories(folder);
-            std::vector<std::uint8_t> png = Platform::EncodePng(width, height, pixels, Platform::RowOrder::TopDown);
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-    }
-    JexColor At(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        return JexColor(pixels[i], pixels[i + 1], pixels[i + 2], std::uint8_t{255});
+    JexColor ColorAt(int x, int y) const {
+        const JexoraTest::Pixel p = At(x, y);
+        return JexColor(p.R, p.G, p.B, std::uint8_t{255});
     }
     static bool Near(JexColor a, JexColor b) {
         return std::abs(a.R - b.R) < 6 && std::abs(a.G - b.G) < 6 && std::abs(a.B - b.B) < 6;
     }
 
-    std::filesystem::path contentRoot;
-    std::unique_ptr<Platform::DesktopPlatform> platform;
-    std::unique_ptr<RenderHost> host;
-    std::unique_ptr<EngineHostApp> app;
     std::shared_ptr<TileSet> atlas;
     std::shared_ptr<TestEditor> editor;
-    std::vector<std::uint8_t> pixels;
-    int width = 0;
-    int height = 0;
 };
 
 TEST_F(TileRender, EditorPaletteAndMiniMap) {
-    RenderGame& game = *host->Game;
+    JexGame2D& game = Game();
     game.BackgroundColor = JexColor(20, 20, 30, 255);
     TileLevel level;
     level.TileContext = MakeContext(60, 30, 2);
@@ -138,24 +82,25 @@ TEST_F(TileRender, EditorPaletteAndMiniMap) {
     editor->SetDrawTile(6);
     editor->SetSelectionRectangle({10, 4, 6, 3});
     editor->SetCamera(64, 32);
-    platform->Step(*app, 3);
+    Step(3);
     Capture("editor");
 
     // Cell (4, 2) under the camera: ground value 1 + (1 + 0) % 14 = 2, atlas tile 1 (half clear).
     // Cell (12, 12) is value 1 + (3 + 3) % 14 = 7: atlas tile 6, opaque.
     const int cell = TileSize * 2;
-    EXPECT_TRUE(Near(At(12 * cell - 64 + 8, 12 * cell - 32 + 8), AtlasColor(6)));
+    EXPECT_TRUE(Near(ColorAt(12 * cell - 64 + 8, 12 * cell - 32 + 8), AtlasColor(6)));
     // The mini-map sits at the bottom right, three pixels per cell.
     const UILayout map = miniMap->ContentLayout();
     EXPECT_EQ(map.Width, 180);
-    EXPECT_TRUE(Near(At(static_cast<int>(map.Offset.X) + 12 * 3 + 1, static_cast<int>(map.Offset.Y) + 12 * 3 + 1),
+    EXPECT_TRUE(Near(ColorAt(static_cast<int>(map.Offset.X) + 12 * 3 + 1, static_cast<int>(map.Offset.Y) + 12 * 3 + 1),
                      atlas->TileColors[6]));
     // The minimised palette shows the chosen tile (value 6: atlas tile 5) in its frame.
     const UILayout small = selector->MinimizedPicture()->ContentLayout();
-    EXPECT_TRUE(Near(At(static_cast<int>(small.Offset.X) + 16, static_cast<int>(small.Offset.Y) + 16), AtlasColor(5)));
+    EXPECT_TRUE(
+        Near(ColorAt(static_cast<int>(small.Offset.X) + 16, static_cast<int>(small.Offset.Y) + 16), AtlasColor(5)));
 
     selector->Maximize();
-    platform->Step(*app, 2);
+    Step(2);
     Capture("palette");
     const UILayout picture = selector->AtlasPicture()->ContentLayout();
     const float scale = selector->Scale();
@@ -163,7 +108,7 @@ TEST_F(TileRender, EditorPaletteAndMiniMap) {
     for (int tile : {0, 5, 10, 14}) {
         const int x = static_cast<int>(picture.Offset.X + (static_cast<float>(tile % 4) + 0.75f) * TileSize * scale);
         const int y = static_cast<int>(picture.Offset.Y + (static_cast<float>(tile / 4) + 0.6f) * TileSize * scale);
-        EXPECT_TRUE(Near(At(x, y), AtlasColor(tile))) << "atlas tile " << tile;
+        EXPECT_TRUE(Near(ColorAt(x, y), AtlasColor(tile))) << "atlas tile " << tile;
     }
 }
 

@@ -2,117 +2,29 @@
 // With UI_RENDER_DIR set, every screen is also written there as a PNG for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "engine/core/JexGame2D.h"
-#include "engine/graphics/ImageManifest.h"
-#include "engine/host/AppStore.h"
-#include "engine/host/EngineHost.h"
-#include "engine/host/EngineHostApp.h"
-#include "engine/input/JexInputManager.h"
 #include "engine/ui/AboutDialog.h"
 #include "engine/ui/FadeCredits.h"
 #include "engine/ui/GameMenu.h"
 #include "engine/ui/GameMenuItem.h"
 #include "engine/ui/HarvelinLogoState.h"
-#include "engine/ui/JexUI.h"
 #include "engine/ui/PopupGameState.h"
 #include "engine/ui/ScrollingCredits.h"
-#include "platform/Image.h"
-#include "platform/desktop/DesktopPlatform.h"
+#include "tests/engine/host/DesktopRenderFixture.h"
 
 using namespace Jexora;
 
 namespace {
 
-class RenderGame : public JexGame2D {
-public:
-    using JexGame2D::JexGame2D;
-};
+using JexoraTest::Pixel;
 
-class RenderHost : public EngineHost {
-public:
-    void Initialize() override {
-        Game = std::make_shared<RenderGame>(1280, 720);
-        StartGame(Game);
-    }
-    std::shared_ptr<RenderGame> Game;
-};
-
-struct Pixel {
-    std::uint8_t R, G, B;
-};
-
-class DesktopRender : public ::testing::Test {
+class DesktopRender : public JexoraTest::DesktopRenderTest {
 protected:
+    DesktopRender() : DesktopRenderTest("UI_RENDER_DIR") {}
     void SetUp() override {
-        Platform::DesktopOptions options;
-        options.Hidden = true;
-        try {
-            platform = Platform::CreateDesktopPlatform(options);
-        } catch (const std::exception& error) {
-            GTEST_SKIP() << "no desktop: " << error.what();
-        }
-        Platform::SetCurrent(platform.get());
-        AppStore::StoreType = EAppStore::GooglePlay;
-        JexGame::SupportsTouch = true;
-        JexUI::ResetDefaultScale();
-        host = std::make_unique<RenderHost>();
-        app = std::make_unique<EngineHostApp>(*host);
-        platform->Step(*app, 1);
-        RenderGame& game = *host->Game;
-        JexGame::InputManager->AddDefaultMappings();
-        game.LoadImageManifest(game.DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
-        for (const char* name : {"MenuMove", "MenuSelect", "MenuBack", "Static", "GlassBreak"}) game.AddSound(name);
-        game.DefaultFont = game.GetFont("04b25-3");
-        // The packaged font is already drawn three times its art size.
-        JexUI::SetDefaultScale(1);
+        DesktopRenderTest::SetUp();
+        if (IsSkipped()) return;
+        LoadInterfaceContent();
     }
-    void TearDown() override {
-        app.reset();
-        host.reset();
-        JexGame::InputManager.reset();
-        JexGame::SupportsTouch = false;
-        AppStore::StoreType = EAppStore::None;
-        JexUI::ResetDefaultScale();
-        Platform::SetCurrent(nullptr);
-    }
-
-    RenderGame& Game() { return *host->Game; }
-    void Step(int frames = 1) { platform->Step(*app, frames); }
-
-    /// Reads the screen back, top row first, and writes it out when asked to.
-    void Capture(const std::string& name) {
-        platform->FinishGpu();
-        pixels = platform->Graphics().ReadScreen(width, height);
-        if (const char* folder = std::getenv("UI_RENDER_DIR")) {
-            std::filesystem::create_directories(folder);
-            std::vector<std::uint8_t> png = Platform::EncodePng(width, height, pixels, Platform::RowOrder::TopDown);
-            std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-    }
-    Pixel At(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
-    /// Pixels in the rectangle whose colour passes the test.
-    int Count(int x0, int y0, int x1, int y1, const std::function<bool(Pixel)>& test) const {
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) count += test(At(x, y)) ? 1 : 0;
-        return count;
-    }
-
-    std::unique_ptr<Platform::DesktopPlatform> platform;
-    std::unique_ptr<RenderHost> host;
-    std::unique_ptr<EngineHostApp> app;
-    std::vector<std::uint8_t> pixels;
-    int width = 0;
-    int height = 0;
 };
 
 bool White(Pixel p) { return p.R > 240 && p.G > 240 && p.B > 240; }

@@ -11,16 +11,16 @@
 #include "game/food/PlainFoodItems.h"
 #include "game/food/Sink.h"
 #include "game/story/StoryFlag.h"
-#include "tests/game/food/FoodFixture.h"
+#include "tests/game/objects/ObjectFixture.h"
 
-namespace BrolloFoodTest {
+namespace BrolloTest {
 namespace {
 
 namespace Flag = Brollo::StoryFlag;
 using Brollo::BrolloBird;
 using Brollo::Px;
 
-TEST_F(FoodTest, TheBirdIsLiftedOnlyStuffedAndOnlyByThePlayer) {
+TEST_F(ObjectTest, TheBirdIsLiftedOnlyStuffedAndOnlyByThePlayer) {
     Start();
     auto& bird = Place<BrolloBird>(60);
     auto& mom = Place<Questrel::BehavingActor>(20, Left, "Girl");
@@ -50,7 +50,7 @@ TEST_F(FoodTest, TheBirdIsLiftedOnlyStuffedAndOnlyByThePlayer) {
     EXPECT_EQ(Player->ForceEndMoveX, std::numeric_limits<float>::max());
 }
 
-TEST_F(FoodTest, TheCookedBirdIsStillHeavyInTheNeighboursKitchen) {
+TEST_F(ObjectTest, TheCookedBirdIsStillHeavyInTheNeighboursKitchen) {
     SetFlag(Flag::StuffedBrollo);
     Start();
     auto& bird = Place<BrolloBird>(20, Right);
@@ -62,7 +62,7 @@ TEST_F(FoodTest, TheCookedBirdIsStillHeavyInTheNeighboursKitchen) {
     EXPECT_EQ(Said(), "Still too heavy.\nI need the Granny express again!");
 }
 
-TEST_F(FoodTest, TheStoveFillsTheGravyBoatEvenWhenClosedAndRefusesTheBird) {
+TEST_F(ObjectTest, TheStoveFillsTheGravyBoatEvenWhenClosedAndRefusesTheBird) {
     SetFlag(Flag::StuffedBrollo);
     Start();
     auto& oven = Place<Brollo::Oven>(80);
@@ -91,7 +91,7 @@ TEST_F(FoodTest, TheStoveFillsTheGravyBoatEvenWhenClosedAndRefusesTheBird) {
     EXPECT_EQ(oven.Item, nullptr);
 }
 
-TEST_F(FoodTest, TheGreenBeanTimerRingsOnlyWhileCooking) {
+TEST_F(ObjectTest, TheGreenBeanTimerRingsOnlyWhileCooking) {
     Start();
     auto& oven = Place<Brollo::Oven>(80);
     auto& beans = Place<Brollo::GreenBeans>(20);
@@ -114,7 +114,7 @@ TEST_F(FoodTest, TheGreenBeanTimerRingsOnlyWhileCooking) {
     EXPECT_FALSE(oven.IsCookingGreenBeans());
 }
 
-TEST_F(FoodTest, TheLowerOvenCooksTheBird) {
+TEST_F(ObjectTest, TheLowerOvenCooksTheBird) {
     SetFlag(Flag::StuffedBrollo);
     Start();
     auto& ovens = Place<Brollo::PeabodyBuiltinOvens>(20, Right);
@@ -155,7 +155,7 @@ TEST_F(FoodTest, TheLowerOvenCooksTheBird) {
     EXPECT_TRUE(ovens.Open());
 }
 
-TEST_F(FoodTest, TheLowerOvenLeftOpenWithTheBirdDoesNotShowCookingAgain) {
+TEST_F(ObjectTest, TheLowerOvenLeftOpenWithTheBirdDoesNotShowCookingAgain) {
     Start();
     auto& ovens = Place<Brollo::PeabodyBuiltinOvens>(20, Right);
     auto& bird = Place<BrolloBird>(60);
@@ -167,7 +167,7 @@ TEST_F(FoodTest, TheLowerOvenLeftOpenWithTheBirdDoesNotShowCookingAgain) {
     EXPECT_EQ(Sequence(ovens), "Open");
 }
 
-TEST_F(FoodTest, KitchenFixturesNameItemsAndGuardTheNeighboursCupboard) {
+TEST_F(ObjectTest, KitchenFixturesNameItemsAndGuardTheNeighboursCupboard) {
     Start();
     auto& counter = Place<Brollo::KitchenCounter>(20);
     auto& builtin = Place<Brollo::PeabodyBuiltinCounter>(20, Right);
@@ -186,7 +186,7 @@ TEST_F(FoodTest, KitchenFixturesNameItemsAndGuardTheNeighboursCupboard) {
     EXPECT_FALSE(cupboard.CanItemInteract(milk));
 }
 
-TEST_F(FoodTest, TheSinkSwitchesItsWaterAndRunsItForAnActorsUse) {
+TEST_F(ObjectTest, TheSinkSwitchesItsWaterAndRunsItForAnActorsUse) {
     Start();
     auto& sink = Place<Brollo::Sink>(20);
     EXPECT_EQ(Brollo::Sink::Instance.Get(), &sink);
@@ -218,4 +218,4 @@ TEST_F(FoodTest, TheSinkSwitchesItsWaterAndRunsItForAnActorsUse) {
 }
 
 }  // namespace
-}  // namespace BrolloFoodTest
+}  // namespace BrolloTest

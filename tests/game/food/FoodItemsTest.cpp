@@ -10,15 +10,15 @@
 #include "game/food/Slingshot.h"
 #include "game/food/Yams.h"
 #include "game/story/StoryFlag.h"
-#include "tests/game/food/FoodFixture.h"
+#include "tests/game/objects/ObjectFixture.h"
 
-namespace BrolloFoodTest {
+namespace BrolloTest {
 namespace {
 
 namespace Flag = Brollo::StoryFlag;
 using Brollo::Potatoes;
 
-class PotatoesTest : public FoodTest {
+class PotatoesTest : public ObjectTest {
 protected:
     void StartKitchen() {
         Start([this] { Pot = &Place<Potatoes>(80); });
@@ -105,7 +105,7 @@ TEST_F(PotatoesTest, SeasoningMashingAndServing) {
     EXPECT_EQ(Pot->LookAtString(), "There are still more\nif we need them.");
 }
 
-TEST_F(FoodTest, GravyBoatReadsItsFlag) {
+TEST_F(ObjectTest, GravyBoatReadsItsFlag) {
     Start();
     auto& gravy = Place<Brollo::Gravy>(20);
     EXPECT_EQ(gravy.Name(), "Gravy Boat");
@@ -118,7 +118,7 @@ TEST_F(FoodTest, GravyBoatReadsItsFlag) {
     EXPECT_EQ(Sequence(Place<Brollo::Gravy>(30)), "Full");
 }
 
-TEST_F(FoodTest, YamsWaitForTheServingSpoon) {
+TEST_F(ObjectTest, YamsWaitForTheServingSpoon) {
     Start();
     auto& yams = Place<Brollo::Yams>(20);
     EXPECT_EQ(Sequence(yams), "WithoutSpoon");
@@ -144,7 +144,7 @@ TEST_F(FoodTest, YamsWaitForTheServingSpoon) {
     EXPECT_EQ(Said(), "I'd better let Mr. Peabody\ndeal with those.");
 }
 
-TEST_F(FoodTest, TheSpoonStaysOutOfContainersOnlyInTheNeighboursKitchen) {
+TEST_F(ObjectTest, TheSpoonStaysOutOfContainersOnlyInTheNeighboursKitchen) {
     Start();
     auto& spoon = Place<Brollo::ServingSpoon>(20);
     EXPECT_EQ(Sequence(spoon), "Sparkle");
@@ -154,7 +154,7 @@ TEST_F(FoodTest, TheSpoonStaysOutOfContainersOnlyInTheNeighboursKitchen) {
     EXPECT_FALSE(spoon.CanPutInContainer(there));
 }
 
-TEST_F(FoodTest, SproutsAndSlingshotLoadFromEitherSide) {
+TEST_F(ObjectTest, SproutsAndSlingshotLoadFromEitherSide) {
     for (bool carrySprouts : {true, false}) {
         SCOPED_TRACE(carrySprouts);
         Jexora::JexSaveState::DeleteAll();
@@ -187,4 +187,4 @@ TEST_F(FoodTest, SproutsAndSlingshotLoadFromEitherSide) {
 }
 
 }  // namespace
-}  // namespace BrolloFoodTest
+}  // namespace BrolloTest

@@ -13,15 +13,15 @@
 #include "game/food/TV.h"
 #include "game/food/YardItems.h"
 #include "game/story/StoryFlag.h"
-#include "tests/game/food/FoodFixture.h"
+#include "tests/game/objects/ObjectFixture.h"
 
-namespace BrolloFoodTest {
+namespace BrolloTest {
 namespace {
 
 namespace Flag = Brollo::StoryFlag;
 using Brollo::Px;
 
-TEST_F(FoodTest, TheFenceBoardIsPriedOffAndTheHoleAnswersTheBone) {
+TEST_F(ObjectTest, TheFenceBoardIsPriedOffAndTheHoleAnswersTheBone) {
     Start(nullptr, "PeabodyBackyard", "PeabodySide");
     auto& board = Place<Brollo::FenceBoard>(60);
     EXPECT_EQ(board.Name(), "Loose Board");
@@ -56,13 +56,13 @@ TEST_F(FoodTest, TheFenceBoardIsPriedOffAndTheHoleAnswersTheBone) {
     EXPECT_LE(board.BarkSeconds(), 6);
 }
 
-TEST_F(FoodTest, TheBoardOnTheTableStaysOffTheFence) {
+TEST_F(ObjectTest, TheBoardOnTheTableStaysOffTheFence) {
     SetFlag(Flag::DiningTableHasBoard);
     Start();
     EXPECT_FALSE(Place<Brollo::FenceBoard>(60).BoardVisible());
 }
 
-TEST_F(FoodTest, HamBoneAndOwlRefuseToBeTakenOnceTheirJobIsDone) {
+TEST_F(ObjectTest, HamBoneAndOwlRefuseToBeTakenOnceTheirJobIsDone) {
     Start(nullptr, "Porch", "PeabodyBackyard");
     auto& bone = Place<Brollo::HamBone>(20);
     EXPECT_EQ(Brollo::HamBone::Instance.Get(), &bone);
@@ -87,7 +87,7 @@ TEST_F(FoodTest, HamBoneAndOwlRefuseToBeTakenOnceTheirJobIsDone) {
     EXPECT_EQ(Said(), "I think I'll leave him there\nto keep the pigeons away.");
 }
 
-TEST_F(FoodTest, TheOwlOnTheDishScaresThePigeonForGood) {
+TEST_F(ObjectTest, TheOwlOnTheDishScaresThePigeonForGood) {
     Start(nullptr, "Porch", "PeabodyBackyard");
     auto& dish = Place<Brollo::SatelliteDish>(60);
     auto& pot = Place<Brollo::Potatoes>(20);
@@ -110,7 +110,7 @@ TEST_F(FoodTest, TheOwlOnTheDishScaresThePigeonForGood) {
     EXPECT_FLOAT_EQ(owl.Y, dish.Y + dish.Height - owl.Height);
 }
 
-TEST_F(FoodTest, TheHeaterNeedsPropaneAndStaysLit) {
+TEST_F(ObjectTest, TheHeaterNeedsPropaneAndStaysLit) {
     Start(nullptr, "Backyard", "BackRoomBack");
     auto& lamp = Place<Brollo::HeatLamp>(60);
     EXPECT_EQ(Brollo::HeatLamp::Instance.Get(), &lamp);
@@ -149,7 +149,7 @@ TEST_F(FoodTest, TheHeaterNeedsPropaneAndStaysLit) {
     EXPECT_TRUE(restored.HavePropane());
 }
 
-class ShotTest : public FoodTest {
+class ShotTest : public ObjectTest {
 protected:
     std::shared_ptr<Brollo::SlingshotAmmo> Fire(float x, float y, float dx, float dy) {
         Brollo::Slingshot::Shoot(*Player, Jexora::JexColor(48, 170, 20), JexMath::Vector2(x, y), dx, dy);
@@ -212,7 +212,7 @@ TEST_F(ShotTest, WallsBounceShotsExceptAtTheOpenEnds) {
     }
 }
 
-TEST_F(FoodTest, TheNestHoldsTheSpoonUntilAShotKnocksItOut) {
+TEST_F(ObjectTest, TheNestHoldsTheSpoonUntilAShotKnocksItOut) {
     Start(nullptr, "PeabodyBackyard", "PeabodySide");
     auto& nest = Place<Brollo::CrowsNest>(60);
     nest.Y = Left->FloorMid() - Px(26);
@@ -248,7 +248,7 @@ TEST_F(FoodTest, TheNestHoldsTheSpoonUntilAShotKnocksItOut) {
     EXPECT_FLOAT_EQ(spoon->FloorLevel, Left->FloorMid());
 }
 
-TEST_F(FoodTest, TheTelevisionFlickersWhileThePigeonSitsOnTheDish) {
+TEST_F(ObjectTest, TheTelevisionFlickersWhileThePigeonSitsOnTheDish) {
     Start(nullptr, "LivingRoom", "Kitchen");
     auto& tv = Place<Brollo::TV>(60);
     EXPECT_EQ(Brollo::TV::Instance.Get(), &tv);
@@ -288,4 +288,4 @@ TEST_F(FoodTest, TheTelevisionFlickersWhileThePigeonSitsOnTheDish) {
 }
 
 }  // namespace
-}  // namespace BrolloFoodTest
+}  // namespace BrolloTest
