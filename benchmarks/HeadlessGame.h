@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "engine/host/EngineHostApp.h"
-#include "game/host/BrolloEngineHost.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/launch/HeadlessLaunch.h"
 
 namespace Bench {
 
@@ -35,11 +35,10 @@ public:
     /// Called around the engine's part of each frame (update, draw, submission) and nothing else.
     std::function<void()> BeforeEngineFrame, AfterEngineFrame;
 
-    void HoldKey(::Platform::Key key) { platform->KeyDown(key); }
-    void ReleaseKey(::Platform::Key key) { platform->KeyUp(key); }
+    void HoldKey(::Platform::Key key) { Headless().KeyDown(key); }
+    void ReleaseKey(::Platform::Key key) { Headless().KeyUp(key); }
 
-    ::Platform::HeadlessPlatform& Headless() { return *platform; }
-    Brollo::BrolloEngineHost& Host() { return *host; }
+    ::Platform::HeadlessPlatform& Headless() const { return launch->Headless(); }
     /// Draw calls and submitted meshes of the last ended frame.
     int LastDrawCalls() const;
     int LastSubmissions() const;
@@ -47,21 +46,20 @@ public:
     std::size_t SceneObjects() const;
 
 private:
-    /// Passes the platform's callbacks on, with the hooks around the engine frame.
+    /// Passes the platform's callbacks on to the host's loop, with the hooks around the engine frame.
     struct App : ::Platform::IApp {
-        explicit App(HeadlessGame& game) : game(game), inner(*game.host) {}
+        App(HeadlessGame& game, Jexora::EngineHostApp& inner) : game(game), inner(inner) {}
         void OnStart() override { inner.OnStart(); }
         void OnFrame(float seconds) override;
         void OnPause(bool paused) override { inner.OnPause(paused); }
         void OnFocus(bool focused) override { inner.OnFocus(focused); }
         void OnQuit() override { inner.OnQuit(); }
         HeadlessGame& game;
-        Jexora::EngineHostApp inner;
+        Jexora::EngineHostApp& inner;
     };
 
     std::filesystem::path userData;
-    std::unique_ptr<::Platform::HeadlessPlatform> platform;
-    std::unique_ptr<Brollo::BrolloEngineHost> host;
+    std::unique_ptr<TestLaunch::HeadlessLaunch> launch;
     std::unique_ptr<App> app;
 };
 

@@ -314,39 +314,36 @@ BothSides& Sides() {
     return *sides;
 }
 
-void BM_SpriteBatch(benchmark::State& state) {
-    EngineSide& engine = Sides().Engine();
-    engine.MakeCurrent();
-    for (int i = 0; i < 5; ++i) engine.Frame();  // pools and buffers reach their steady size
+/// Runs the benchmark's frames after five in which pools and buffers reach their steady size,
+/// counting our heap allocations; returns the seconds a frame took.
+template <class Frame>
+double TimeFrames(benchmark::State& state, const Frame& frame) {
+    for (int i = 0; i < 5; ++i) frame();
     long frames = 0;
     const auto start = std::chrono::steady_clock::now();
     Bench::AllocationCounter::Start();
     for (auto _ : state) {
-        engine.Frame();
+        frame();
         ++frames;
     }
     const std::int64_t allocations = Bench::AllocationCounter::Stop();
-    ours = {Elapsed(start) / static_cast<double>(frames), true};
-    state.counters["draw_calls"] = engine.DrawCalls();
-    state.counters["meshes"] = static_cast<double>(engine.MeshesLastFrame());
+    const double seconds = Elapsed(start) / static_cast<double>(frames);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetItemsProcessed(frames * SpriteCount);
+    return seconds;
+}
+
+void BM_SpriteBatch(benchmark::State& state) {
+    EngineSide& engine = Sides().Engine();
+    engine.MakeCurrent();
+    ours = {TimeFrames(state, [&] { engine.Frame(); }), true};
+    state.counters["draw_calls"] = engine.DrawCalls();
+    state.counters["meshes"] = static_cast<double>(engine.MeshesLastFrame());
 }
 
 void BM_SdlRenderer(benchmark::State& state) {
     SdlSide& sdlSide = Sides().Sdl();
-    for (int i = 0; i < 5; ++i) sdlSide.Frame();
-    long frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    Bench::AllocationCounter::Start();
-    for (auto _ : state) {
-        sdlSide.Frame();
-        ++frames;
-    }
-    const std::int64_t allocations = Bench::AllocationCounter::Stop();
-    sdl = {Elapsed(start) / static_cast<double>(frames), true};
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.SetItemsProcessed(frames * SpriteCount);
+    sdl = {TimeFrames(state, [&] { sdlSide.Frame(); }), true};
     state.SetLabel(sdlSide.Driver());
 }
 
@@ -354,17 +351,8 @@ void BM_SdlRenderer(benchmark::State& state) {
 void BM_SceneOfDrawables(benchmark::State& state) {
     EngineSide& engine = Sides().Engine();
     engine.MakeCurrent();
-    for (int i = 0; i < 5; ++i) engine.SceneFrame();
-    long frames = 0;
-    Bench::AllocationCounter::Start();
-    for (auto _ : state) {
-        engine.SceneFrame();
-        ++frames;
-    }
-    const std::int64_t allocations = Bench::AllocationCounter::Stop();
+    TimeFrames(state, [&] { engine.SceneFrame(); });
     state.counters["draw_calls"] = engine.DrawCalls();
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.SetItemsProcessed(frames * SpriteCount);
 }
 
 }  // namespace

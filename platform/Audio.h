@@ -17,8 +17,9 @@ public:
     /// False when no device could be opened; every call then succeeds silently.
     virtual bool Available() const = 0;
 
-    /// Decodes a RIFF WAVE file (PCM 8 or 16 bit, mono or stereo). Returns 0 for bytes that are not one.
-    virtual ClipId LoadClip(std::span<const std::uint8_t> wavBytes) = 0;
+    /// Decodes a RIFF WAVE file (PCM 8 or 16 bit, mono or stereo) and loads it as PCM. Returns 0 for
+    /// bytes that are not one.
+    virtual ClipId LoadClip(std::span<const std::uint8_t> wavBytes);
     /// Takes PCM already decoded (DecodeWav names the file in its error).
     virtual ClipId LoadClip(const PcmClip& pcm) = 0;
     /// Voices still playing the clip are stopped first.

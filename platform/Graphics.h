@@ -79,6 +79,12 @@ struct CameraState {
     std::optional<Matrix4> Projection;
 };
 
+/// The product a * b of column-major matrices: b is applied first.
+Matrix4 Multiply(const Matrix4& a, const Matrix4& b);
+/// Camera space to clip space from the camera's own settings (its Projection is not consulted),
+/// for a view of the given width / height; an aspect that is not a positive number counts as 1.
+Matrix4 DerivedProjection(const CameraState& camera, float aspect);
+
 /// The box around a mesh's positions (all zero for an empty mesh).
 struct MeshBounds {
     Float3 Min, Max;

@@ -40,7 +40,7 @@ AdventurePlayer::AdventurePlayer(const std::string& imageName)
     SetDoSpeedRelativeAnimation(true);
 }
 
-bool AdventurePlayer::CanInteract() const {
+bool AdventurePlayer::CanAct() const {
     AdventureGameState* state = AdventureGameState::Instance;
     return !Frozen && !(state && state->PopupCount() > 0);
 }
@@ -71,15 +71,9 @@ void AdventurePlayer::RemovedFromGame() {
     UpdateContext();
 }
 
-void AdventurePlayer::Stop() {
-    MovingActor::Stop();
-    Acceleration = 0;
-    Pause(0);
-}
-
 bool AdventurePlayer::CanPickUp(InventoryItem& item) { return true; }
 
-void AdventurePlayer::Step() {
+void AdventurePlayer::PlayStepSound() {
     if (DX != 0 && JexGame::Instance) JexGame::Instance->PlaySound("Step");
 }
 
@@ -95,7 +89,7 @@ void AdventurePlayer::DoInteractAnimation() {
         SwitchPose();
         return;
     }
-    const std::string name = CurrentSequenceName();
+    const std::string& name = CurrentSequenceName();
     if (EndsWith(name, "Left"))
         animation->PlaySequence("StepLeft");
     else if (EndsWith(name, "Right"))
@@ -104,7 +98,7 @@ void AdventurePlayer::DoInteractAnimation() {
 
 void AdventurePlayer::UpdateContext() {
     AdventureGameState* state = AdventureGameState::Instance;
-    if (!CanInteract()) {
+    if (!CanAct()) {
         xActionString.clear();
         zActionString.clear();
         if (state) state->SetActionContext({}, {});
@@ -143,21 +137,22 @@ void AdventurePlayer::Update(float secondsElapsed) {
 
     auto animation = Animation();
     if (DoSpeedRelativeAnimation() && animation) {
-        std::string name = CurrentSequenceName();
-        if (DX > 0 && name != "WalkRight") animation->PlaySequence("WalkRight");
-        if (DX < 0 && name != "WalkLeft") animation->PlaySequence("WalkLeft");
+        // The name is read again after each change of sequence.
+        if (DX > 0 && CurrentSequenceName() != "WalkRight") animation->PlaySequence("WalkRight");
+        if (DX < 0 && CurrentSequenceName() != "WalkLeft") animation->PlaySequence("WalkLeft");
         if (DX == 0) {
             ++zeroFrames;
-            name = CurrentSequenceName();
+            const std::string& name = CurrentSequenceName();
             if (zeroFrames > 10 && name != "Stand") {
-                if (name == "WalkLeft") animation->PlaySequence("StandLeft");
-                if (name == "WalkRight") animation->PlaySequence("StandRight");
+                if (name == "WalkLeft")
+                    animation->PlaySequence("StandLeft");
+                else if (name == "WalkRight")
+                    animation->PlaySequence("StandRight");
             }
         } else {
             zeroFrames = 0;
         }
-        name = CurrentSequenceName();
-        if (StartsWith(name, "Walk"))
+        if (StartsWith(CurrentSequenceName(), "Walk"))
             animation->CurrentSequence()->AnimationSpeed =
                 std::fabs(DX) * 0.14f / static_cast<float>(JexGame::PixelScale);
     }
@@ -173,7 +168,7 @@ void AdventurePlayer::Update(float secondsElapsed) {
         }
     }
 
-    if (!CanInteract()) {
+    if (!CanAct()) {
         if (state) state->SetActionContext({}, {});
         return;
     }

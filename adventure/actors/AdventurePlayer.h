@@ -18,26 +18,24 @@ public:
     /// The carried item; the player keeps it here, not in BehavingActor::Item.
     InventoryItem* CarriedItem = nullptr;
 
-    /// Not frozen and no popup open.
-    virtual bool CanInteract() const;
+    /// Not frozen and no popup open: the buttons act and the prompts show.
+    virtual bool CanAct() const;
     virtual bool DoSpeedRelativeAnimation() const { return doSpeedRelativeAnimation; }
     virtual void SetDoSpeedRelativeAnimation(bool value) { doSpeedRelativeAnimation = value; }
     /// Builds the two prompts and hands them to the in-game state.
     virtual void UpdateContext();
     /// The game's prompt for "Item" when nothing else applies; empty here.
-    virtual std::string GetDefaultItemActionString() { return {}; }
+    virtual std::string_view GetDefaultItemActionString() { return {}; }
     virtual void DoDefaultItemAction() {}
     void DropItem() { DropItem(true); }
     /// Lets go of the carried item, thrown forward.
     virtual void DropItem(bool useMomentum);
     /// Plays "Step" while walking.
-    void Step();
+    void PlayStepSound();
     void DoInteractAnimation();
 
     void Freeze() override;
     void Unfreeze() override;
-    using BehavingActor::Stop;
-    void Stop() override;
     bool CanPickUp(InventoryItem& item) override;
     void AddedToGame() override;
     void RemovedFromGame() override;

@@ -112,9 +112,9 @@ void BehavingActor::GoToX(float x, std::function<void()> arriveAction) {
     MovingActor::GoToX(x, std::move(arriveAction));
 }
 
-std::string BehavingActor::ActionString() const {
+std::string_view BehavingActor::ActionString() const {
     if (ActorBehavior* current = CurrentBehavior()) {
-        std::string text = current->ActionString();
+        const std::string_view text = current->ActionString();
         if (!text.empty()) return text;
     }
     return MovingActor::ActionString();
@@ -209,7 +209,8 @@ void BehavingActor::Update(float secondsElapsed) {
 
     ActorBehavior* current = CurrentBehavior();
     if ((!current || !current->ControlsAnimation) && Animation()) {
-        const std::string name = CurrentSequenceName();
+        // Read once: the second test only runs when the first played nothing.
+        const std::string& name = CurrentSequenceName();
         if (DX > 0 && name != "WalkRight") Animation()->PlaySequence("WalkRight");
         if (DX < 0 && name != "WalkLeft") Animation()->PlaySequence("WalkLeft");
     }

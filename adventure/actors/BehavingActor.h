@@ -73,7 +73,7 @@ public:
     using MovingActor::GoToX;
     void GoToX(float x, std::function<void()> arriveAction) override;
 
-    std::string ActionString() const override;
+    std::string_view ActionString() const override;
     void SetActionString(const std::string& value) override;
     bool PlayerInteract() override;
     bool CollisionEnabled() const override;

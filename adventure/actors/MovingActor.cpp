@@ -55,9 +55,10 @@ JexMath::Vector2 MovingActor::HandPosition() const {
     return animation->GetFramePixelPosition(BoundingBox(), HandPositions.at(static_cast<std::size_t>(frame)));
 }
 
-std::string MovingActor::CurrentSequenceName() const {
-    auto animation = Animation();
-    if (!animation || !animation->CurrentSequence()) return {};
+const std::string& MovingActor::CurrentSequenceName() const {
+    static const std::string none;
+    const auto& animation = Animation();
+    if (!animation || !animation->CurrentSequence()) return none;
     return animation->CurrentSequence()->Name;
 }
 
@@ -160,7 +161,7 @@ void MovingActor::Update(float secondsElapsed) {
     Speaker::Update(secondsElapsed);
     MoveToLocationStopped = false;
 
-    const std::string sequenceName = CurrentSequenceName();
+    const std::string& sequenceName = CurrentSequenceName();
     if (sequenceName == "WalkLeft" || sequenceName == "WalkRight")
         Animation()->CurrentSequence()->AnimationSpeed =
             std::min(std::fabs(DX) / static_cast<float>(JexGame::PixelScale) * 0.4f, 10.0f);

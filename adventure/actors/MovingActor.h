@@ -79,7 +79,9 @@ public:
 protected:
     /// Plays the sequence unless it is current already.
     void PlayIfNotCurrent(const std::string& sequenceName);
-    std::string CurrentSequenceName() const;
+    /// The name held by the animation's current sequence (empty without one); read it again after
+    /// playing another.
+    const std::string& CurrentSequenceName() const;
 
 private:
     bool canMove = false;

@@ -19,7 +19,7 @@ Speaker::Speaker() : TextBubble(std::make_shared<Questrel::TextBubble>()) {}
 Speaker::Speaker(const std::string& imageName)
     : InteractableEntity(imageName), TextBubble(std::make_shared<Questrel::TextBubble>()) {}
 
-float Speaker::DefaultSeconds(const std::string& text) {
+float Speaker::DefaultSeconds(std::string_view text) {
     // Characters, not bytes: UTF-8 continuation bytes do not count.
     std::size_t characters = 0;
     for (unsigned char c : text)
@@ -27,15 +27,15 @@ float Speaker::DefaultSeconds(const std::string& text) {
     return std::max(3.0f, static_cast<float>(characters) / 12.0f);
 }
 
-void Speaker::SayText(const std::string& text) { SayText(text, DefaultSeconds(text), false, nullptr); }
+void Speaker::SayText(std::string_view text) { SayText(text, DefaultSeconds(text), false, nullptr); }
 
-void Speaker::SayText(const std::string& text, float seconds) { SayText(text, seconds, false, nullptr); }
+void Speaker::SayText(std::string_view text, float seconds) { SayText(text, seconds, false, nullptr); }
 
-void Speaker::SayText(const std::string& text, float seconds, std::function<void()> action) {
+void Speaker::SayText(std::string_view text, float seconds, std::function<void()> action) {
     SayText(text, seconds, false, std::move(action));
 }
 
-void Speaker::SayText(const std::string& text, float seconds, bool freezeSpeaker, std::function<void()> action) {
+void Speaker::SayText(std::string_view text, float seconds, bool freezeSpeaker, std::function<void()> action) {
     endAction = std::move(action);
     TextBubble->SetText(text);
     // A freeze still in force passes to the new line, so that the speaker thaws when it ends.
@@ -54,7 +54,7 @@ void Speaker::ClearText() {
     if (thaw) Unfreeze();
 }
 
-std::string Speaker::Text() const { return TextBubble->Text->Text(); }
+const std::string& Speaker::Text() const { return TextBubble->Text->Text(); }
 
 bool Speaker::CanSpeak() {
     if (!JexGame::Instance) return false;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "adventure/objects/InteractableEntity.h"
 
@@ -24,12 +25,13 @@ public:
     virtual void Freeze() {}
     virtual void Unfreeze() {}
 
-    /// For the larger of 3 seconds and the text's length / 12.
-    void SayText(const std::string& text);
-    void SayText(const std::string& text, float seconds);
-    void SayText(const std::string& text, float seconds, std::function<void()> endAction);
+    /// For the larger of 3 seconds and the text's length / 12. A view, not a string: most lines are
+    /// literals, and the bubble keeps its own copy.
+    void SayText(std::string_view text);
+    void SayText(std::string_view text, float seconds);
+    void SayText(std::string_view text, float seconds, std::function<void()> endAction);
     /// Replaces a line being shown at once; the replaced line's end action is dropped.
-    virtual void SayText(const std::string& text, float seconds, bool freezeSpeaker, std::function<void()> endAction);
+    virtual void SayText(std::string_view text, float seconds, bool freezeSpeaker, std::function<void()> endAction);
     /// Ends the line at once without its end action or the state's hook; a frozen speaker thaws.
     void ClearText();
     /// Whether the line is drawn: in the in-game state, for the player always, otherwise when the
@@ -37,9 +39,9 @@ public:
     virtual bool CanSpeak();
 
     /// The default duration of a line.
-    static float DefaultSeconds(const std::string& text);
+    static float DefaultSeconds(std::string_view text);
     /// The text of the line shown now (or shown last).
-    std::string Text() const;
+    const std::string& Text() const;
     float TextSeconds() const { return textSeconds; }
     float TextSecondsSoFar() const { return textSecondsSoFar; }
 

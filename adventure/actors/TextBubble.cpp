@@ -17,7 +17,7 @@ TextBubble::TextBubble() : Text(std::make_shared<Jexora::JexText>()) {
     Text->Color = Jexora::JexColor::White;
 }
 
-void TextBubble::SetText(const std::string& text) {
+void TextBubble::SetText(std::string_view text) {
     Text->Clear();
     Text->Append(text);
 }
@@ -38,8 +38,13 @@ void TextBubble::Draw() {
     if (Text->X + Text->Width > cameraX + screenWidth - margin) Text->X = cameraX + screenWidth - margin - Text->Width;
     Text->Y = YBottom - Text->Height;
 
-    float top = cameraY;
+    // Above the strip along the bottom of the screen (the touch buttons' bar while it is shown, else
+    // a letterbox), which would hide the line of a speaker low on the screen. On a screen too short
+    // for both limits the top one wins.
     AdventureGameState* state = AdventureGameState::Instance;
+    const float bottom = cameraY + static_cast<float>(game.ScreenHeight()) - (state ? state->BottomLetterbox : 0);
+    if (Text->Y + Text->Height > bottom) Text->Y = bottom - Text->Height;
+    float top = cameraY;
     if (!game.SecondaryUI && AvoidActionContext && state && state->ActionContextDisplay &&
         state->ActionContextDisplay->Visible())
         top += state->ActionContextDisplay->ContentLayout().Bottom();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Jexora {
 class JexScene;
@@ -9,8 +10,8 @@ class JexText;
 
 namespace Questrel {
 
-/// The text of a speaker's line, drawn above its head, kept on screen and clear of the action
-/// prompts. Not a scene object of its own: the speaker draws it.
+/// The text of a speaker's line, drawn above its head, kept on screen, clear of the action prompts
+/// and above the touch buttons' bar. Not a scene object of its own: the speaker draws it.
 class TextBubble {
 public:
     /// White text at depth 0.05.
@@ -23,7 +24,7 @@ public:
     /// Keep the text below the action prompts.
     bool AvoidActionContext = false;
 
-    void SetText(const std::string& text);
+    void SetText(std::string_view text);
     void SetScene(const std::shared_ptr<Jexora::JexScene>& scene);
     void Draw();
 };

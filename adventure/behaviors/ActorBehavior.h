@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Questrel {
 
@@ -9,6 +10,11 @@ class BehavingActor;
 
 /// One behaviour on a behaving actor's stack: what the actor does while it is on top. It may hold
 /// one delayed action at a time. The actor's table owns it.
+///
+/// A callback that a behaviour hands to its own actor (to the actor's find behaviour, its walk or
+/// its own pending action) captures the behaviour raw: the table keeps both for the actor's life.
+/// A callback of one or two pointers also fits inside std::function, so making and copying it
+/// allocates nothing while the characters go about their business.
 class ActorBehavior : public std::enable_shared_from_this<ActorBehavior> {
 public:
     ActorBehavior() = default;
@@ -24,7 +30,7 @@ public:
     float TotalElapsedSeconds = 0;
 
     /// The prompt for the actor while this behaviour runs; empty for none.
-    virtual std::string ActionString() const { return {}; }
+    virtual std::string_view ActionString() const { return {}; }
     virtual void StartBehavior();
     /// Stops without resuming the behaviour below.
     virtual void InterruptBehavior();

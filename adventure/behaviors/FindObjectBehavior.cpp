@@ -8,6 +8,7 @@
 #include "adventure/items/InventoryItem.h"
 #include "adventure/rooms/Door.h"
 #include "adventure/rooms/Room.h"
+#include "adventure/state/AdventureGameState.h"
 #include "engine/core/JexGame.h"
 #include "engine/graphics/PixelCollision.h"
 
@@ -20,6 +21,14 @@ namespace {
 float Pixel() { return static_cast<float>(JexGame::PixelScale); }
 
 float Distance(float x1, float y1, float x2, float y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+bool Contains(const std::vector<Room*>& rooms, const Room* room) {
+    return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
+}
+
+void Insert(std::vector<Room*>& rooms, Room* room) {
+    if (!Contains(rooms, room)) rooms.push_back(room);
+}
 
 }  // namespace
 
@@ -41,9 +50,14 @@ void FindObjectBehavior::StartFindObject(RoomObject& target, std::function<void(
     findAction = std::move(action);
     findContainingRoomOnly = containingRoomOnly;
     stopInstantly = stopOnArrival;
+    if (visitedRooms.capacity() == 0)
+        if (AdventureGameState* state = AdventureGameState::Instance) {
+            visitedRooms.reserve(state->RoomCount());
+            searchedRooms.reserve(state->RoomCount());
+        }
     visitedRooms.clear();
     needExit = true;
-    visitedRooms.insert(actor.Room());
+    Insert(visitedRooms, actor.Room());
 }
 
 void FindObjectBehavior::Restart() {
@@ -84,13 +98,15 @@ void FindObjectBehavior::ResumeBehavior() { Restart(); }
 bool FindObjectBehavior::CanReachTarget(Room* room) {
     if (!room || !TargetObject) return false;
     if (room == TargetObject->Room()) return true;
-    searchedRooms.insert(room);
+    Insert(searchedRooms, room);
     BehavingActor& actor = RequireActor();
     auto open = [this](Room* other) {
-        return other && !visitedRooms.contains(other) && !searchedRooms.contains(other);
+        return other && !Contains(visitedRooms, other) && !Contains(searchedRooms, other);
     };
-    const std::vector<Door*> doors = room->Doors;
-    for (Door* door : doors) {
+    // Walked in place, by index: a copy of the list would be an allocation in every search, and an
+    // index stays good even if a door rule changed the list.
+    for (std::size_t i = 0; i < room->Doors.size(); ++i) {
+        Door* door = room->Doors[i];
         if (!door) continue;
         Room* other = door->GetOtherRoom(room);
         if (open(other) && actor.CanOpenDoor(door) && CanReachTarget(other)) return true;
@@ -120,11 +136,12 @@ bool FindObjectBehavior::FindExit() {
     Room* next = nullptr;
     float position = 0;
     Door* door = nullptr;
-    const std::vector<Door*> doors = room->Doors;
-    for (Door* candidate : doors) {
+    for (std::size_t i = 0; i < room->Doors.size(); ++i) {
+        Door* candidate = room->Doors[i];
         if (!candidate) continue;
         Room* other = candidate->GetOtherRoom(room);
-        if (!other || !actor.CanOpenDoor(candidate) || visitedRooms.contains(other) || !CanReachTarget(other)) continue;
+        if (!other || !actor.CanOpenDoor(candidate) || Contains(visitedRooms, other) || !CanReachTarget(other))
+            continue;
         const Door* paired = candidate->OtherDoor;
         if (!paired) continue;
         const float distance = Distance(goalX, goalY, paired->X, static_cast<float>(paired->BoundingBox().Bottom()));
@@ -137,7 +154,7 @@ bool FindObjectBehavior::FindExit() {
     }
     if (room->HasLeftExit()) {
         Room* left = room->GetRoomToLeft();
-        if (left && !visitedRooms.contains(left) && CanReachTarget(left)) {
+        if (left && !Contains(visitedRooms, left) && CanReachTarget(left)) {
             const float distance = Distance(goalX, goalY, room->StartX, room->FloorMid());
             if (distance < best) {
                 best = distance;
@@ -149,7 +166,7 @@ bool FindObjectBehavior::FindExit() {
     }
     if (room->HasRightExit()) {
         Room* right = room->GetRoomToRight();
-        if (right && !visitedRooms.contains(right) && CanReachTarget(right)) {
+        if (right && !Contains(visitedRooms, right) && CanReachTarget(right)) {
             const float distance = Distance(goalX, goalY, room->EndX(), room->FloorMid());
             if (distance < best) {
                 best = distance;
@@ -162,7 +179,7 @@ bool FindObjectBehavior::FindExit() {
     if (!next) return false;
     desiredDoor = door;
     desiredPosition = position;
-    visitedRooms.insert(next);
+    Insert(visitedRooms, next);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <unordered_set>
+#include <vector>
 
 #include "adventure/behaviors/ActorBehavior.h"
 
@@ -21,8 +21,8 @@ public:
     float WaitForDX = -1;
 
     /// Runs the find action at once when the actor is there already; otherwise pushes the search.
-    virtual void StartFindObject(RoomObject& target, std::function<void()> findAction, bool findContainingRoomOnly,
-                                 bool stopInstantly);
+    virtual void StartFindObject(RoomObject& target, std::function<void()> action, bool containingRoomOnly,
+                                 bool stopOnArrival);
     virtual void FoundTarget(RoomObject& target);
 
     void ResumeBehavior() override;
@@ -43,8 +43,10 @@ private:
     bool AtDoor(Door& door);
 
     Room* targetRoom = nullptr;
-    std::unordered_set<Room*> visitedRooms;
-    std::unordered_set<Room*> searchedRooms;
+    // Sets of rooms, as lists: a world has a few dozen rooms, and cleared lists keep their
+    // storage, so a new search allocates nothing.
+    std::vector<Room*> visitedRooms;
+    std::vector<Room*> searchedRooms;
     float desiredPosition = 0;
     Door* desiredDoor = nullptr;
     bool needExit = false;

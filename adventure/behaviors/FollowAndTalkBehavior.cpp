@@ -29,14 +29,9 @@ void FollowAndTalkBehavior::StartFollow(RoomObject& object, bool forceFollow) {
     ForceFollow = forceFollow;
     matchFollowSpeed = false;
     StartTimer();
-    std::weak_ptr<ActorBehavior> weak = weak_from_this();
     actor.GetBehavior<FindObjectBehavior>("FindObject")
         .StartFindObject(
-            object,
-            [weak] {
-                if (auto self = weak.lock()) static_cast<FollowAndTalkBehavior&>(*self).DoFollow();
-            },
-            true, false);
+            object, [this] { DoFollow(); }, true, false);
 }
 
 void FollowAndTalkBehavior::DoFollow() { RequireActor().PushBehavior(*this); }

@@ -17,7 +17,8 @@ public:
         : IdleChanceWeight(weight), Action(std::move(action)), SecondsBetween(secondsBetween) {}
 
     float IdleChanceWeight = 0;
-    std::function<void()> Action;
+    /// Const: the idle behaviour calls it in place while it runs.
+    const std::function<void()> Action;
     float SecondsBetween = 180;
     /// None: never done, so eligible at once.
     std::optional<TimePoint> LastOccurred;

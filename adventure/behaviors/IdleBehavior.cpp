@@ -26,7 +26,6 @@ IdleAction& IdleBehavior::AddIdleAction(float weight, std::function<void()> acti
 }
 
 void IdleBehavior::Update(float seconds) {
-    // An action may replace this behaviour or its list: stay alive and walk a copy.
     std::shared_ptr<ActorBehavior> self = weak_from_this().lock();
     ActorBehavior::Update(seconds);
     if (IdleActions.empty()) return;
@@ -35,27 +34,31 @@ void IdleBehavior::Update(float seconds) {
         lastIdleAction->LastOccurred = now;
         lastIdleAction.reset();
     }
-    const std::vector<std::shared_ptr<IdleAction>> actions = IdleActions;
     auto eligible = [now](const IdleAction& action) {
         if (!action.LastOccurred) return true;
         const std::chrono::duration<double> gap = now - *action.LastOccurred;
         return gap.count() > static_cast<double>(action.SecondsBetween);
     };
+    // Nothing below runs game code until the choice is made, so the list is walked in place.
     float total = 0;
-    for (const auto& action : actions)
+    for (const auto& action : IdleActions)
         if (eligible(*action)) total += action->IdleChanceWeight;
     const float r = Jexora::JexGame::Random ? Jexora::JexGame::Random->Next() : 0.0f;
     float remaining = total * r;
-    for (const auto& action : actions) {
+    std::shared_ptr<IdleAction> chosen;
+    for (const auto& action : IdleActions) {
         if (!eligible(*action)) continue;
         remaining -= action->IdleChanceWeight;
         if (remaining <= 0) {
-            lastIdleAction = action;
-            std::function<void()> callback = action->Action;
-            if (callback) callback();
-            return;
+            chosen = action;
+            break;
         }
     }
+    if (!chosen) return;
+    lastIdleAction = chosen;
+    // Held by `chosen`, the action outlives a callback that replaces this list or this behaviour,
+    // and it is const, so it is called in place rather than copied.
+    if (chosen->Action) chosen->Action();
 }
 
 }  // namespace Questrel

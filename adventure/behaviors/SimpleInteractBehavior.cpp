@@ -17,14 +17,9 @@ void SimpleInteractBehavior::StartInteract(InteractableEntity& entity, std::func
     BehavingActor& actor = RequireActor();
     InteractObject = &entity;
     finishAction = std::move(finish);
-    std::weak_ptr<ActorBehavior> weak = weak_from_this();
     actor.GetBehavior<FindObjectBehavior>("FindObject")
         .StartFindObject(
-            entity,
-            [weak] {
-                if (auto self = weak.lock()) static_cast<SimpleInteractBehavior&>(*self).DoInteract();
-            },
-            false, true);
+            entity, [this] { DoInteract(); }, false, true);
 }
 
 void SimpleInteractBehavior::ImmediateInteract(InteractableEntity& entity, std::function<void()> finish) {

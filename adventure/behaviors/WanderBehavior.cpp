@@ -74,8 +74,8 @@ void WanderBehavior::Update(float seconds) {
         const bool before = actor.OverrideZoneCheck;
         actor.OverrideZoneCheck = true;
         const float pixel = static_cast<float>(JexGame::PixelScale);
-        const std::vector<Door*> doors = room->Doors;
-        for (Door* door : doors) {
+        for (std::size_t i = 0; i < room->Doors.size(); ++i) {
+            Door* door = room->Doors[i];
             if (!door || !actor.CanOpenDoor(door)) continue;
             const bool atLimit = actor.X == actor.StartMoveX() ||
                                  static_cast<float>(actor.BoundingBox().Right()) == actor.EndMoveX() ||

@@ -70,12 +70,10 @@ std::shared_ptr<Jexora::HorizontalStack> ActionContextDisplay::MakeRow(const std
     return row;
 }
 
-std::string ActionContextDisplay::InteractText() const { return interactText->Text(); }
-
-std::string ActionContextDisplay::ItemText() const { return itemText->Text(); }
-
 void ActionContextDisplay::SetText(const std::string& interact, const std::string& item) {
-    if (interactText->Text() == interact && itemText->Text() == item) return;
+    if (shownInteract == interact && shownItem == item) return;
+    shownInteract = interact;
+    shownItem = item;
     interactButton->ClearPressed();
     itemButton->ClearPressed();
     interactText->SetText(interact);

@@ -22,13 +22,14 @@ public:
     ActionContextDisplay(std::shared_ptr<Jexora::JexFont> font, Jexora::JexColor labelColor, Jexora::JexColor textColor,
                          EActionContextDisplayType displayType);
 
-    /// Shows the two prompts; an empty one hides its row, two empty ones the display.
+    /// Shows the two prompts; an empty one hides its row, two empty ones the display. Called every
+    /// frame: the same prompts again change nothing.
     void SetText(const std::string& interact, const std::string& item);
     void DrawContents() override;
 
     EActionContextDisplayType DisplayType() const { return displayType; }
-    std::string InteractText() const;
-    std::string ItemText() const;
+    const std::string& InteractText() const { return shownInteract; }
+    const std::string& ItemText() const { return shownItem; }
     const std::shared_ptr<Jexora::BorderedTouchButton>& InteractButton() const { return interactButton; }
     const std::shared_ptr<Jexora::BorderedTouchButton>& ItemButton() const { return itemButton; }
 
@@ -46,6 +47,9 @@ private:
     std::shared_ptr<Jexora::TextBlock> itemText;
     std::shared_ptr<Jexora::BorderedTouchButton> interactButton;
     std::shared_ptr<Jexora::BorderedTouchButton> itemButton;
+    // What the rows show, kept here to compare with: the text blocks hand out copies.
+    std::string shownInteract;
+    std::string shownItem;
     int supressFrames = 0;
 };
 

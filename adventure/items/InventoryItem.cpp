@@ -59,9 +59,15 @@ std::string InventoryItem::IndefiniteArticle() const {
     }
 }
 
-void InventoryItem::AppendDropActionString(std::string& builder) const { builder += "Drop " + Name(); }
+void InventoryItem::AppendDropActionString(std::string& builder) const {
+    builder += "Drop ";
+    builder += Name();
+}
 
-void InventoryItem::AppendTakeActionString(std::string& builder) const { builder += "Take " + Name(); }
+void InventoryItem::AppendTakeActionString(std::string& builder) const {
+    builder += "Take ";
+    builder += Name();
+}
 
 InventoryItem* InventoryItem::Pickup(RoomObject& entity, bool playSound) {
     if (playSound) PlaySound(Sound);

@@ -48,7 +48,7 @@ public:
     /// Lets the item go in front of the carrier, tossed forward when in the current zone.
     virtual bool Drop(RoomObject& entity, bool useMomentum);
     /// Puts the item into the room at (x, y), onto the floor if it would be below it.
-    virtual bool Drop(float x, float y, Questrel::Room* room);
+    virtual bool Drop(float x, float y, Questrel::Room* target);
 
     void Update(float secondsElapsed) override;
 

@@ -39,7 +39,9 @@ ItemContainer::ItemContainer(const std::string& imageName)
 
 bool ItemContainer::CanItemInteract(InventoryItem& item) { return Open() && AcceptsItems && !Item; }
 
-std::string ItemContainer::GetItemInteractText(InventoryItem& item) { return "Place " + item.Name(); }
+std::string_view ItemContainer::GetItemInteractText(InventoryItem& item) {
+    return itemText.Join({"Place ", item.Name()});
+}
 
 bool ItemContainer::ItemInteract(InventoryItem& item) {
     if (!InteractableEntity::ItemInteract(item)) return false;

@@ -44,7 +44,7 @@ public:
     virtual void CenterItem();
 
     bool CanItemInteract(InventoryItem& item) override;
-    std::string GetItemInteractText(InventoryItem& item) override;
+    std::string_view GetItemInteractText(InventoryItem& item) override;
     bool ItemInteract(InventoryItem& item) override;
     void AddedToRoom() override;
     void RemovedFromRoom() override;

@@ -22,11 +22,13 @@ OpenableContainer::OpenableContainer(const std::string& imageName) {
     SetAnimation(animation);
 }
 
-std::string OpenableContainer::ActionString() const { return (Open() ? "Close " : "Open ") + Name(); }
+std::string_view OpenableContainer::ActionString() const {
+    return actionText.Join({Open() ? "Close " : "Open ", Name()});
+}
 
-std::string OpenableContainer::GetItemInteractText(InventoryItem& item) {
+std::string_view OpenableContainer::GetItemInteractText(InventoryItem& item) {
     if (!Open()) return {};
-    return "Put " + item.ShortName() + " in " + ShortName();
+    return itemText.Join({"Put ", item.ShortName(), " in ", ShortName()});
 }
 
 bool OpenableContainer::Interact(RoomObject& entity) {

@@ -20,8 +20,8 @@ public:
     virtual bool OpenContainer(RoomObject& entity);
     virtual bool CloseContainer(RoomObject& entity);
 
-    std::string ActionString() const override;
-    std::string GetItemInteractText(InventoryItem& item) override;
+    std::string_view ActionString() const override;
+    std::string_view GetItemInteractText(InventoryItem& item) override;
     bool Interact(RoomObject& entity) override;
     void StartInteraction() override;
     void AddedToRoom() override;

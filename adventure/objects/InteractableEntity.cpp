@@ -35,9 +35,9 @@ InteractableEntity::InteractableEntity(const std::string& imageName) : Interacta
     InitializeFromSimpleImage(imageName);
 }
 
-std::string InteractableEntity::ActionString() const {
+std::string_view InteractableEntity::ActionString() const {
     if (!actionString.empty()) return actionString;
-    if (!LookAtString().empty()) return "Look at " + Name();
+    if (!LookAtString().empty()) return actionText.Join({"Look at ", Name()});
     return {};
 }
 
@@ -64,7 +64,7 @@ bool InteractableEntity::Interact(RoomObject& entity) {
 }
 
 bool InteractableEntity::PlayerInteract() {
-    std::string line = LookAtString();
+    const std::string_view line = LookAtString();
     if (!line.empty())
         if (AdventurePlayer* player = ThePlayer()) player->SayText(line);
     return true;

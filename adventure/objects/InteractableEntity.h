@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "adventure/objects/ComposedText.h"
 #include "adventure/objects/RoomObject.h"
 
 namespace Questrel {
@@ -29,12 +31,16 @@ public:
     /// The sequence a user plays when its use starts.
     std::string InteractAnimation = "GestureBack";
 
+    // The texts below are asked for every frame the player stands by the entity, so they are views
+    // of literals or of kept strings (see ComposedText), never new strings. A view lasts until the
+    // entity changes or is asked again.
+
     /// The prompt for "Interact": the action string, else "Look at " and the name when there is a
     /// look-at line, else empty (no prompt).
-    virtual std::string ActionString() const;
+    virtual std::string_view ActionString() const;
     virtual void SetActionString(const std::string& value) { actionString = value; }
     /// The line the player says on "Interact"; empty for none.
-    virtual std::string LookAtString() const { return lookAtString; }
+    virtual std::string_view LookAtString() const { return lookAtString; }
     virtual void SetLookAtString(const std::string& value) { lookAtString = value; }
     virtual void AppendActionString(std::string& builder) const;
 
@@ -42,7 +48,7 @@ public:
     virtual bool CanInteract(RoomObject& entity);
     virtual bool CanItemInteract(InventoryItem& item) { return false; }
     /// The prompt for "Item" with that item; empty for none.
-    virtual std::string GetItemInteractText(InventoryItem& item) { return {}; }
+    virtual std::string_view GetItemInteractText(InventoryItem& item) { return {}; }
     /// Refuses with "It's being used." while another character occupies the entity.
     virtual bool ItemInteract(InventoryItem& item);
     /// Whether the action went ahead.
@@ -67,6 +73,9 @@ protected:
 
     std::string actionString;
     std::string lookAtString;
+    /// Where ActionString and GetItemInteractText keep the prompts they put together.
+    mutable ComposedText actionText;
+    ComposedText itemText;
 };
 
 }  // namespace Questrel

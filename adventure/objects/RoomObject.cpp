@@ -22,7 +22,7 @@ RoomObject::RoomObject() {
 
 RoomObject::~RoomObject() = default;
 
-std::string RoomObject::ShortName() const { return shortName.empty() ? Name() : shortName; }
+const std::string& RoomObject::ShortName() const { return shortName.empty() ? Name() : shortName; }
 
 JexColor RoomObject::LightColor() const { return room ? room->LightColor() : JexColor::White; }
 
@@ -76,7 +76,7 @@ bool RoomObject::IsVisible(const JexDrawable& drawable) const {
 }
 
 std::string RoomObject::ToString() const {
-    std::string text = Name();
+    const std::string& text = Name();
     return text.empty() ? typeid(*this).name() : text;
 }
 

@@ -44,10 +44,11 @@ public:
 
     virtual Questrel::Room* Room() const { return room; }
     virtual void SetRoom(Questrel::Room* value) { room = value; }
-    virtual std::string Name() const { return name; }
+    /// A reference, not a copy: prompts read names every frame. Overrides return kept strings.
+    virtual const std::string& Name() const { return name; }
     virtual void SetName(const std::string& value) { name = value; }
     /// Name until a short name is set.
-    virtual std::string ShortName() const;
+    virtual const std::string& ShortName() const;
     virtual void SetShortName(const std::string& value) { shortName = value; }
     /// The x by which the containing room is found.
     virtual float RoomXCenter() const { return MidX(); }

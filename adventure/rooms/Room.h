@@ -128,12 +128,21 @@ public:
     virtual void RemoveObject(RoomObject& object, bool removeFromScene);
     bool ContainsObject(const RoomObject& object) const;
     const std::vector<RoomObject*>& GetRoomObjects() const { return objects; }
-    /// The first object, in list order, of the type or a type derived from it; none when absent.
+    /// The index-th object, in list order, of the type or a type derived from it; none when absent.
     template <class T>
-    T* FindObjectOfType() const {
+    T* FindObjectOfType(std::size_t index = 0) const {
         for (RoomObject* object : objects)
-            if (auto* match = dynamic_cast<T*>(object)) return match;
+            if (auto* match = dynamic_cast<T*>(object))
+                if (index-- == 0) return match;
         return nullptr;
+    }
+    /// How many objects there are of the type or a type derived from it.
+    template <class T>
+    std::size_t CountObjectsOfType() const {
+        std::size_t count = 0;
+        for (RoomObject* object : objects)
+            if (dynamic_cast<T*>(object)) ++count;
+        return count;
     }
     template <class T>
     std::vector<T*> FindAllObjectsOfType() const {

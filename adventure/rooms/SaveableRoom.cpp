@@ -35,6 +35,12 @@ const RoomObjectType* CataloguedType(const RoomObject& object) {
     return types ? types->FindType(std::type_index(typeid(object))) : nullptr;
 }
 
+/// Throws for the index-th entry (from 0) of a room's saved layout.
+[[noreturn]] void LayoutError(const std::string& room, std::size_t index, const std::string& entry,
+                              const std::string& why) {
+    throw FormatError("Room layout of " + room + ", entry " + std::to_string(index + 1) + " \"" + entry + "\": " + why);
+}
+
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -127,10 +133,7 @@ bool SaveableRoom::LoadState() {
         std::vector<std::string> entries = Split(*layout, ',');
         for (std::size_t index = 0; index < entries.size(); ++index) {
             const std::string& entry = entries[index];
-            auto fail = [&](const std::string& why) {
-                throw FormatError("Room layout of " + Name + ", entry " + std::to_string(index + 1) + " \"" + entry +
-                                  "\": " + why);
-            };
+            auto fail = [&](const std::string& why) { LayoutError(Name, index, entry, why); };
             std::vector<std::string> fields = Split(entry, '-');
             if (fields.size() < 3) fail("needs a type, an X and a Y separated by \"-\"");
             std::optional<int> x = ParseNumber(fields[1]);

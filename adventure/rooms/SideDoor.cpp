@@ -25,7 +25,7 @@ JexMath::Rectangle SideDoor::BoundingBox() const {
                               TruncateToInt(Height));
 }
 
-std::string SideDoor::ActionString() const { return Open ? "Close Door" : "Open Door"; }
+std::string_view SideDoor::ActionString() const { return Open ? "Close Door" : "Open Door"; }
 
 bool SideDoor::Interact(RoomObject& entity) {
     if (RefuseOccupied(entity) || !MayOpen(entity)) return false;

@@ -25,7 +25,7 @@ public:
 
     /// Closed, only the right quarter blocks: the opening of the left room's right exit.
     JexMath::Rectangle BoundingBox() const override;
-    std::string ActionString() const override;
+    std::string_view ActionString() const override;
     bool Interact(RoomObject& entity) override;
     void Update(float secondsElapsed) override;
 

@@ -10,7 +10,7 @@ Window::Window() : Door("Door") {
     DoorSound = "Ladder";
 }
 
-std::string Window::ActionString() const {
+std::string_view Window::ActionString() const {
     if (!OtherDoor) return {};
     return Open ? "Climb Through Window" : "Open Window";
 }

@@ -13,7 +13,7 @@ public:
 
     bool Open = false;
 
-    std::string ActionString() const override;
+    std::string_view ActionString() const override;
     bool Interact(RoomObject& entity) override;
     virtual void OpenWindow();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,7 @@ public:
     Room* CurrentRoom() const { return currentRoom; }
     /// Every registered room, in order of registration.
     std::vector<Room*> AllRooms() const;
+    std::size_t RoomCount() const { return rooms.size(); }
     /// 1 when the picture is fully visible, 0 when fully covered.
     float FadeLevel() const;
 
@@ -136,6 +138,8 @@ public:
     void AddZone(const std::shared_ptr<Zone>& zone);
     /// Throws LookupError for a name never registered.
     Room& GetRoom(const std::string& roomName) const;
+    /// None for a name never registered.
+    Room* FindRoom(std::string_view roomName) const;
     Zone& GetZone(const std::string& zoneName) const;
     void SetZoneGroundLevel(const std::string& zoneName, int level);
     Room* GetContainingRoom(const RoomObject& object) const;

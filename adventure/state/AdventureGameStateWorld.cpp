@@ -109,9 +109,14 @@ void AdventureGameState::AddZone(const std::shared_ptr<Zone>& zone) {
 }
 
 Room& AdventureGameState::GetRoom(const std::string& roomName) const {
-    for (const auto& entry : rooms)
-        if (entry.first == roomName) return *entry.second;
+    if (Room* room = FindRoom(roomName)) return *room;
     throw LookupError("No room named " + roomName);
+}
+
+Room* AdventureGameState::FindRoom(std::string_view roomName) const {
+    for (const auto& entry : rooms)
+        if (entry.first == roomName) return entry.second;
+    return nullptr;
 }
 
 Zone& AdventureGameState::GetZone(const std::string& zoneName) const {

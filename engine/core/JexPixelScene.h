@@ -1,12 +1,14 @@
 #pragma once
-#include "engine/core/JexScene2D.h"
+#include "engine/core/JexContextScene.h"
 
 namespace Jexora {
 
 /// The 2D game's scene: its camera moves by its velocity, and everything it draws lands on whole
 /// pixels (positions are truncated toward zero before they reach the graphics context).
-class JexPixelScene : public JexScene2D {
+class JexPixelScene : public JexContextScene {
 public:
+    JexPixelScene() : JexContextScene("JexPixelScene", true) {}
+
     JexMath::Matrix GetCameraTransform() override;
     void Update(float secondsElapsed) override;
 
@@ -24,25 +26,7 @@ public:
     float CameraDY() const override { return cameraDY; }
     void SetCameraDY(float value) override { cameraDY = value; }
 
-    void DrawImage(const JexImage& image, float x, float y, float depth) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexColor color) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexColor color, float scale) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexColor color, float scale,
-                   JexMath::SpriteEffects spriteEffects) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect,
-                   JexColor color) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect, JexColor color,
-                   float scale) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect, JexColor color,
-                   float scale, JexMath::SpriteEffects spriteEffects) override;
-    void DrawImage(const JexImage& image, float depth, JexMath::Rectangle srcRect,
-                   JexMath::Rectangle destRect) override;
-    void DrawImage(const JexImage& image, float depth, JexMath::Rectangle srcRect, JexMath::Rectangle destRect,
-                   JexColor color) override;
     void DrawRectangle(JexMath::Rectangle destRect, float depth, JexColor color) override;
-    void DrawText(std::string_view text, const JexFont& font, float x, float y, float depth, JexColor color,
-                  float scale) override;
 
 private:
     float cameraX = 0;

@@ -17,7 +17,7 @@ class JexImage;
 class JexMask;
 
 /// A scene with a 2D camera and a drawing interface. Here the camera values are plain stored
-/// values and the drawing operations do nothing; JexPixelScene gives them meaning.
+/// values and the drawing operations do nothing; JexContextScene gives them meaning.
 class JexScene2D : public JexScene {
 public:
     /// Takes the host's 2D graphics context as well.

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/Camera2D.h"
-#include "engine/core/JexScene2D.h"
+#include "engine/core/JexContextScene.h"
 
 namespace Jexora {
 
@@ -10,7 +10,7 @@ namespace Jexora {
 /// 2D graphics context and leaves panning and zooming to the host's main camera, which its
 /// Camera2D places at every update. The base scene's CameraX and CameraY stay its own values and
 /// do not move the view.
-class JexZoomableScene : public JexScene2D {
+class JexZoomableScene : public JexContextScene {
 public:
     JexZoomableScene();
 
@@ -22,27 +22,7 @@ public:
     JexMath::Vector2 CameraPosition() const override;
     void SetCameraPosition(JexMath::Vector2 value) override;
 
-    void DrawImage(const JexImage& image, float x, float y, float depth) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexColor color) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexColor color, float scale) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexColor color, float scale,
-                   JexMath::SpriteEffects spriteEffects) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect,
-                   JexColor color) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect, JexColor color,
-                   float scale) override;
-    void DrawImage(const JexImage& image, float x, float y, float depth, JexMath::Rectangle srcRect, JexColor color,
-                   float scale, JexMath::SpriteEffects spriteEffects) override;
-    void DrawImage(const JexImage& image, float depth, JexMath::Rectangle srcRect,
-                   JexMath::Rectangle destRect) override;
-    void DrawImage(const JexImage& image, float depth, JexMath::Rectangle srcRect, JexMath::Rectangle destRect,
-                   JexColor color) override;
-    void DrawText(std::string_view text, const JexFont& font, float x, float y, float depth, JexColor color,
-                  float scale) override;
-
 private:
-    Jex2DGraphicsContext& Context() const;
     Camera2D& CurrentCamera() const;
 };
 

@@ -13,12 +13,7 @@ CoalesceParticle::CoalesceParticle() {
     Fade = false;
 }
 
-void CoalesceParticle::InitParticle(JexParticle& particle) {
-    particle.DX = particle.X;
-    particle.DY = particle.Y;
-    particle.Duration = Duration;
-    UpdateParticle(particle, 0);
-}
+void CoalesceParticle::InitParticle(JexParticle& particle) { InitAtBasePoint(particle); }
 
 bool CoalesceParticle::UpdateParticle(JexParticle& particle, float secondsElapsed) {
     if (EndAfterCoalesce && particle.Elapsed > CoalesceTime) return false;

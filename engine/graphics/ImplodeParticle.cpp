@@ -12,12 +12,7 @@ ImplodeParticle::ImplodeParticle() {
     Fade = false;
 }
 
-void ImplodeParticle::InitParticle(JexParticle& particle) {
-    particle.DX = particle.X;
-    particle.DY = particle.Y;
-    particle.Duration = Duration;
-    UpdateParticle(particle, 0);
-}
+void ImplodeParticle::InitParticle(JexParticle& particle) { InitAtBasePoint(particle); }
 
 bool ImplodeParticle::UpdateParticle(JexParticle& particle, float secondsElapsed) {
     const float t =

@@ -16,4 +16,11 @@ float JexParticleType::RandomDuration() const { return Duration - DurationRand /
 
 void JexParticleType::InitParticle(JexParticle& particle) { particle.Duration = RandomDuration(); }
 
+void JexParticleType::InitAtBasePoint(JexParticle& particle) {
+    particle.DX = particle.X;
+    particle.DY = particle.Y;
+    particle.Duration = Duration;
+    UpdateParticle(particle, 0);
+}
+
 }  // namespace Jexora

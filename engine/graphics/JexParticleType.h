@@ -36,6 +36,9 @@ public:
 protected:
     /// The base lifetime with its random spread.
     float RandomDuration() const;
+    /// Setup for kinds that stay about their emission point: they keep it as their base point in
+    /// DX and DY, live the whole base Duration and take their first place at once.
+    void InitAtBasePoint(JexParticle& particle);
     /// The game-wide generator; throws InvalidOperation before the application object exists.
     static JexRandom& Random();
 };

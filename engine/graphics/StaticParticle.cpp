@@ -10,12 +10,7 @@ StaticParticle::StaticParticle() {
     Fade = false;
 }
 
-void StaticParticle::InitParticle(JexParticle& particle) {
-    particle.DX = particle.X;
-    particle.DY = particle.Y;
-    particle.Duration = Duration;
-    UpdateParticle(particle, 0);
-}
+void StaticParticle::InitParticle(JexParticle& particle) { InitAtBasePoint(particle); }
 
 bool StaticParticle::UpdateParticle(JexParticle& particle, float secondsElapsed) {
     const int j = Displacement > 0 ? Random().Next(Displacement) : 0;

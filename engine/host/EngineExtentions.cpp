@@ -8,14 +8,7 @@ Platform::Matrix4 EngineExtentions::ToEngineMatrix(const JexMath::Matrix& m) {
 }
 
 Platform::Matrix4 EngineExtentions::Multiply(const Platform::Matrix4& a, const Platform::Matrix4& b) {
-    Platform::Matrix4 m{};
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[column * 4 + k];
-            m[column * 4 + row] = sum;
-        }
-    return m;
+    return Platform::Multiply(a, b);
 }
 
 }  // namespace Jexora

@@ -38,31 +38,15 @@ bool IsFullRect(const Platform::Float4& r) { return r.X == 0 && r.Y == 0 && r.Z 
 
 bool IsTransparent(JexColor color) { return color == JexColor::Transparent; }
 
-/// The projection the platform derives for a camera over a view of the given aspect.
-Platform::Matrix4 DefaultProjection(const Platform::CameraState& camera, float aspect) {
-    if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1;
-    const float n = camera.Near;
-    const float f = camera.Far;
-    float depth = f - n;
-    if (depth == 0) depth = 1;
-    Platform::Matrix4 m{};
-    if (camera.Orthographic) {
-        const float h = camera.OrthoSize != 0 ? camera.OrthoSize : 1;
-        m[0] = 1 / (h * aspect);
-        m[5] = 1 / h;
-        m[10] = 2 / depth;
-        m[14] = -(f + n) / depth;
-        m[15] = 1;
-    } else {
-        const float t = std::tan(camera.FieldOfViewDegrees * 3.14159265358979f / 360);
-        const float cot = t != 0 ? 1 / t : 1;
-        m[0] = cot / aspect;
-        m[5] = cot;
-        m[10] = (f + n) / depth;
-        m[11] = 1;
-        m[14] = -2 * f * n / depth;
-    }
-    return m;
+/// A camera drawn over the scene's: orthographic, with the main camera's depth range.
+void SetUpOverlayCamera(Platform::CameraState& camera, float nearPlane, float farPlane, Platform::CameraClear clear,
+                        std::uint32_t layerMask, float order) {
+    camera.Near = nearPlane;
+    camera.Far = farPlane;
+    camera.Clear = clear;
+    camera.Orthographic = true;
+    camera.LayerMask = layerMask;
+    camera.Order = order;
 }
 
 std::string Lower(std::string text) {
@@ -72,11 +56,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-EngineHost::EngineHost() : platform(Platform::Current()) {
-    Platform::IGraphics& graphics = platform.Graphics();
-    mainCamera = graphics.FindCamera(MainCameraName);
-    if (mainCamera == 0) mainCamera = graphics.CreateCamera(MainCameraName);
-}
+EngineHost::EngineHost() : platform(Platform::Current()) { mainCamera = FindOrCreateCamera(MainCameraName); }
 
 EngineHost::~EngineHost() {
     try {
@@ -126,24 +106,14 @@ void EngineHost::StartGame(std::shared_ptr<Jexora::JexGame> game) {
     } else {
         uiCamera = graphics.FindCamera("UICamera");
         if (uiCamera == 0) uiCamera = graphics.CreateCamera("UI Camera");
-        Platform::CameraState& ui = graphics.Camera(uiCamera);
-        ui.Near = nearPlane;
-        ui.Far = farPlane;
-        ui.Clear = Platform::CameraClear::Depth;
-        ui.Orthographic = true;
-        ui.LayerMask = UILayerMask;
-        ui.Order = 0;
+        SetUpOverlayCamera(graphics.Camera(uiCamera), nearPlane, farPlane, Platform::CameraClear::Depth, UILayerMask,
+                           0);
     }
 
     if (jexGame->SecondaryUI != nullptr) {
         secondaryUICamera = FindOrCreateCamera("Secondary UI Camera");
-        Platform::CameraState& secondary = graphics.Camera(secondaryUICamera);
-        secondary.Near = nearPlane;
-        secondary.Far = farPlane;
-        secondary.Clear = Platform::CameraClear::None;
-        secondary.Orthographic = true;
-        secondary.LayerMask = SecondaryUILayerMask;
-        secondary.Order = 1;
+        SetUpOverlayCamera(graphics.Camera(secondaryUICamera), nearPlane, farPlane, Platform::CameraClear::None,
+                           SecondaryUILayerMask, 1);
     }
 
     UpdateSpriteTransform();
@@ -365,8 +335,9 @@ void EngineHost::SetScissor(Platform::CameraId camera) {
     clipped.Viewport = {0, 0, 1, 1};
     clipped.Projection.reset();
     const float aspect = static_cast<float>(ScreenWidth()) / static_cast<float>(ScreenHeight());
-    const Platform::Matrix4 p =
-        camera == mainCamera && MainCameraProjection ? *MainCameraProjection : DefaultProjection(clipped, aspect);
+    const Platform::Matrix4 p = camera == mainCamera && MainCameraProjection
+                                    ? *MainCameraProjection
+                                    : Platform::DerivedProjection(clipped, aspect);
     clipped.Viewport = {x, y, w, h};
     Platform::Matrix4 t1 = Platform::IdentityMatrix4;
     t1[0] = 1 / w;

@@ -100,42 +100,36 @@ void JexInputManager::Update(float secondsElapsed) {
     pressedCleared = false;
 }
 
-bool JexInputManager::IsDown(const std::string& name) {
-    if (pressed.contains(name)) return true;
+template <typename Test>
+bool JexInputManager::AnyMapping(const std::string& name, Test test) {
     auto found = inputMappings.find(name);
     if (found == inputMappings.end()) return false;
+    // The list and each mapping are held, so a test that changes the mappings ends safely.
     std::shared_ptr<MappingList> list = found->second;
     for (std::size_t i = 0; i < list->size(); ++i) {
         std::shared_ptr<IInputMapping> mapping = (*list)[i];
-        if (mapping->IsDown(*this)) return true;
+        if (test(*mapping)) return true;
     }
     return false;
+}
+
+bool JexInputManager::IsDown(const std::string& name) {
+    if (pressed.contains(name)) return true;
+    return AnyMapping(name, [&](IInputMapping& mapping) { return mapping.IsDown(*this); });
 }
 
 bool JexInputManager::WasPressed(const std::string& name) {
     if (pressedCleared) return false;
     if (pressed.contains(name) && !lastPressed.contains(name)) return true;
-    auto found = inputMappings.find(name);
-    if (found == inputMappings.end()) return false;
-    std::shared_ptr<MappingList> list = found->second;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        std::shared_ptr<IInputMapping> mapping = (*list)[i];
-        if (mapping->WasPressed(*this) || mapping->CheckRepeat(*this, FrameSeconds())) return true;
-    }
-    return false;
+    return AnyMapping(name, [&](IInputMapping& mapping) {
+        return mapping.WasPressed(*this) || mapping.CheckRepeat(*this, FrameSeconds());
+    });
 }
 
 bool JexInputManager::WasReleased(const std::string& name) {
     if (pressedCleared) return false;
     if (lastPressed.contains(name) && !pressed.contains(name)) return true;
-    auto found = inputMappings.find(name);
-    if (found == inputMappings.end()) return false;
-    std::shared_ptr<MappingList> list = found->second;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        std::shared_ptr<IInputMapping> mapping = (*list)[i];
-        if (mapping->WasReleased(*this)) return true;
-    }
-    return false;
+    return AnyMapping(name, [&](IInputMapping& mapping) { return mapping.WasReleased(*this); });
 }
 
 void JexInputManager::ForgetSender(ClickSender sender) {

@@ -105,6 +105,9 @@ public:
 
 private:
     const MappingList* FindMappings(const std::string& name) const;
+    /// Whether any mapping of the name passes the test; each is held over its own test.
+    template <typename Test>
+    bool AnyMapping(const std::string& name, Test test);
     void ForgetSender(ClickSender sender);
 
     std::unordered_set<std::string> pressed;

@@ -13,6 +13,26 @@
 
 namespace Jexora {
 
+namespace {
+
+// Along one axis: the finger's farthest point on the side it leans to is kept, and once the finger
+// comes back more than the reset zone from it, the pad's centre moves there.
+void FollowAxis(float offset, float position, float resetZone, float& farthest, float& center) {
+    if (offset > 0) {
+        if (position > farthest)
+            farthest = position;
+        else if (farthest - position > resetZone)
+            center = farthest;
+    } else {
+        if (position < farthest)
+            farthest = position;
+        else if (farthest - position < -resetZone)
+            center = farthest;
+    }
+}
+
+}  // namespace
+
 double JoyTouchpad::Now() {
     auto now = Platform::Current().Services().Now();
     return std::chrono::duration<double>(now.time_since_epoch()).count();
@@ -41,30 +61,8 @@ bool JoyTouchpad::HandleTouch(const JexTouch& touch) {
             JexMath::Vector2 offset = touch.Position - padCenter;
             if (std::fabs(offset.X) < DeadZone) offset.X = 0;
             if (std::fabs(offset.Y) < DeadZone) offset.Y = 0;
-            const float x = touch.Position.X;
-            const float y = touch.Position.Y;
-            if (offset.X > 0) {
-                if (x > maxX)
-                    maxX = x;
-                else if (maxX - x > ResetZone)
-                    padCenter.X = maxX;
-            } else {
-                if (x < maxX)
-                    maxX = x;
-                else if (maxX - x < -ResetZone)
-                    padCenter.X = maxX;
-            }
-            if (offset.Y > 0) {
-                if (y > maxY)
-                    maxY = y;
-                else if (maxY - y > ResetZone)
-                    padCenter.Y = maxY;
-            } else {
-                if (y < maxY)
-                    maxY = y;
-                else if (maxY - y < -ResetZone)
-                    padCenter.Y = maxY;
-            }
+            FollowAxis(offset.X, touch.Position.X, ResetZone, maxX, padCenter.X);
+            FollowAxis(offset.Y, touch.Position.Y, ResetZone, maxY, padCenter.Y);
             XAxis = JexUtil::Clamp(offset.X / MaxPixelScale, -1.0f, 1.0f);
             YAxis = JexUtil::Clamp(-offset.Y / MaxPixelScale, -1.0f, 1.0f);
             return true;

@@ -1,5 +1,6 @@
 #include "engine/math/Matrix.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/math/MathText.h"
@@ -8,12 +9,32 @@ namespace JexMath {
 namespace {
 
 using D = double;
+using Row = std::array<float, 4>;
+
+constexpr float Matrix::*Element[4][4] = {{&Matrix::M11, &Matrix::M12, &Matrix::M13, &Matrix::M14},
+                                          {&Matrix::M21, &Matrix::M22, &Matrix::M23, &Matrix::M24},
+                                          {&Matrix::M31, &Matrix::M32, &Matrix::M33, &Matrix::M34},
+                                          {&Matrix::M41, &Matrix::M42, &Matrix::M43, &Matrix::M44}};
+
+Row RowOf(const Matrix& m, int r) { return {m.*Element[r][0], m.*Element[r][1], m.*Element[r][2], m.*Element[r][3]}; }
 
 // Intermediates of the inverse are formed in double precision and stored in single precision.
 float Minor(float a, float b, float c, float d) { return static_cast<float>(D(a) * d - D(b) * c); }
 
 float Cofactor(float a, float minorA, float b, float minorB, float c, float minorC) {
     return static_cast<float>(D(a) * minorA - D(b) * minorB + D(c) * minorC);
+}
+
+/// The 2x2 minors of two rows, over the column pairs 34, 24, 23, 14, 13 and 12.
+std::array<float, 6> Minors(const Row& p, const Row& q) {
+    return {Minor(p[2], p[3], q[2], q[3]), Minor(p[1], p[3], q[1], q[3]), Minor(p[1], p[2], q[1], q[2]),
+            Minor(p[0], p[3], q[0], q[3]), Minor(p[0], p[2], q[0], q[2]), Minor(p[0], p[1], q[0], q[1])};
+}
+
+/// The signed 3x3 cofactors that a third row forms with those minors, one per column left out.
+Row Cofactors(const Row& r, const std::array<float, 6>& m) {
+    return {Cofactor(r[1], m[0], r[2], m[1], r[3], m[2]), -Cofactor(r[0], m[0], r[2], m[3], r[3], m[4]),
+            Cofactor(r[0], m[1], r[1], m[3], r[3], m[5]), -Cofactor(r[0], m[2], r[1], m[4], r[2], m[5])};
 }
 
 }  // namespace
@@ -96,71 +117,32 @@ void Matrix::PerspectiveOffCenterLH(float left, float right, float bottom, float
 }
 
 Matrix Matrix::Invert(const Matrix& m) {
-    // Minors of rows 3 and 4.
-    float a1 = Minor(m.M33, m.M34, m.M43, m.M44);
-    float a2 = Minor(m.M32, m.M34, m.M42, m.M44);
-    float a3 = Minor(m.M32, m.M33, m.M42, m.M43);
-    float a4 = Minor(m.M31, m.M34, m.M41, m.M44);
-    float a5 = Minor(m.M31, m.M33, m.M41, m.M43);
-    float a6 = Minor(m.M31, m.M32, m.M41, m.M42);
-
-    float c11 = Cofactor(m.M22, a1, m.M23, a2, m.M24, a3);
-    float c12 = -Cofactor(m.M21, a1, m.M23, a4, m.M24, a5);
-    float c13 = Cofactor(m.M21, a2, m.M22, a4, m.M24, a6);
-    float c14 = -Cofactor(m.M21, a3, m.M22, a5, m.M23, a6);
-
-    float invDet = static_cast<float>(1.0 / (D(m.M11) * c11 + D(m.M12) * c12 + D(m.M13) * c13 + D(m.M14) * c14));
+    const Row row1 = RowOf(m, 0), row2 = RowOf(m, 1), row3 = RowOf(m, 2), row4 = RowOf(m, 3);
+    const std::array<float, 6> lower = Minors(row3, row4);
+    // Column j of the inverse holds the cofactors of row j: the three other rows expanded along the
+    // first of them over the minors of the other two. The second and fourth columns change sign.
+    const Row columns[4] = {Cofactors(row2, lower), Cofactors(row1, lower), Cofactors(row1, Minors(row2, row4)),
+                            Cofactors(row1, Minors(row2, row3))};
+    const Row& c = columns[0];
+    float invDet = static_cast<float>(1.0 / (D(m.M11) * c[0] + D(m.M12) * c[1] + D(m.M13) * c[2] + D(m.M14) * c[3]));
 
     Matrix r;
-    r.M11 = c11 * invDet;
-    r.M21 = c12 * invDet;
-    r.M31 = c13 * invDet;
-    r.M41 = c14 * invDet;
-
-    r.M12 = -Cofactor(m.M12, a1, m.M13, a2, m.M14, a3) * invDet;
-    r.M22 = Cofactor(m.M11, a1, m.M13, a4, m.M14, a5) * invDet;
-    r.M32 = -Cofactor(m.M11, a2, m.M12, a4, m.M14, a6) * invDet;
-    r.M42 = Cofactor(m.M11, a3, m.M12, a5, m.M13, a6) * invDet;
-
-    // Minors of rows 2 and 4.
-    float b1 = Minor(m.M23, m.M24, m.M43, m.M44);
-    float b2 = Minor(m.M22, m.M24, m.M42, m.M44);
-    float b3 = Minor(m.M22, m.M23, m.M42, m.M43);
-    float b4 = Minor(m.M21, m.M24, m.M41, m.M44);
-    float b5 = Minor(m.M21, m.M23, m.M41, m.M43);
-    float b6 = Minor(m.M21, m.M22, m.M41, m.M42);
-    r.M13 = Cofactor(m.M12, b1, m.M13, b2, m.M14, b3) * invDet;
-    r.M23 = -Cofactor(m.M11, b1, m.M13, b4, m.M14, b5) * invDet;
-    r.M33 = Cofactor(m.M11, b2, m.M12, b4, m.M14, b6) * invDet;
-    r.M43 = -Cofactor(m.M11, b3, m.M12, b5, m.M13, b6) * invDet;
-
-    // Minors of rows 2 and 3.
-    float d1 = Minor(m.M23, m.M24, m.M33, m.M34);
-    float d2 = Minor(m.M22, m.M24, m.M32, m.M34);
-    float d3 = Minor(m.M22, m.M23, m.M32, m.M33);
-    float d4 = Minor(m.M21, m.M24, m.M31, m.M34);
-    float d5 = Minor(m.M21, m.M23, m.M31, m.M33);
-    float d6 = Minor(m.M21, m.M22, m.M31, m.M32);
-    r.M14 = -Cofactor(m.M12, d1, m.M13, d2, m.M14, d3) * invDet;
-    r.M24 = Cofactor(m.M11, d1, m.M13, d4, m.M14, d5) * invDet;
-    r.M34 = -Cofactor(m.M11, d2, m.M12, d4, m.M14, d6) * invDet;
-    r.M44 = Cofactor(m.M11, d3, m.M12, d5, m.M13, d6) * invDet;
+    for (int j = 0; j < 4; ++j) {
+        const bool negate = j % 2 == 1;
+        for (int i = 0; i < 4; ++i) r.*Element[i][j] = (negate ? -columns[j][i] : columns[j][i]) * invDet;
+    }
     return r;
 }
 
 void Matrix::Invert(const Matrix& matrix, Matrix& result) { result = Invert(matrix); }
 
 Matrix Matrix::Multiply(const Matrix& a, const Matrix& b) {
-    static constexpr float Matrix::*element[4][4] = {{&Matrix::M11, &Matrix::M12, &Matrix::M13, &Matrix::M14},
-                                                     {&Matrix::M21, &Matrix::M22, &Matrix::M23, &Matrix::M24},
-                                                     {&Matrix::M31, &Matrix::M32, &Matrix::M33, &Matrix::M34},
-                                                     {&Matrix::M41, &Matrix::M42, &Matrix::M43, &Matrix::M44}};
     Matrix result;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
-            result.*element[r][c] = ((a.*element[r][0] * b.*element[0][c] + a.*element[r][1] * b.*element[1][c]) +
-                                     a.*element[r][2] * b.*element[2][c]) +
-                                    a.*element[r][3] * b.*element[3][c];
+            result.*Element[r][c] = ((a.*Element[r][0] * b.*Element[0][c] + a.*Element[r][1] * b.*Element[1][c]) +
+                                     a.*Element[r][2] * b.*Element[2][c]) +
+                                    a.*Element[r][3] * b.*Element[3][c];
         }
     }
     return result;

@@ -6,10 +6,6 @@
 
 namespace Jexora {
 
-void EngineJexSaveState::SetBool(const std::string& prefName, bool value) {
-    Platform::Settings().SetInt(prefName, value ? 1 : 0);
-}
-bool EngineJexSaveState::GetBool(const std::string& prefName) { return Platform::Settings().GetInt(prefName) == 1; }
 void EngineJexSaveState::SetInt(const std::string& prefName, std::int32_t value) {
     Platform::Settings().SetInt(prefName, value);
 }

@@ -7,11 +7,6 @@ namespace Jexora {
 /// is always live: Load does nothing and Save asks the store to write itself to disk.
 class EngineJexSaveState : public JexSaveStateBase {
 public:
-    using JexSaveStateBase::GetBool;
-
-    void SetBool(const std::string& prefName, bool value) override;
-    /// True only for a stored 1.
-    bool GetBool(const std::string& prefName) override;
     void SetInt(const std::string& prefName, std::int32_t value) override;
     /// An absent key reads as 0 (0 and the empty text for the other getters).
     std::int32_t GetInt(const std::string& prefName) override;

@@ -9,8 +9,8 @@ namespace {
 }
 }  // namespace
 
-void JexSaveStateBase::SetBool(const std::string&, bool) { NotImplemented("SetBool"); }
-bool JexSaveStateBase::GetBool(const std::string&) { NotImplemented("GetBool"); }
+void JexSaveStateBase::SetBool(const std::string& prefName, bool value) { SetInt(prefName, value ? 1 : 0); }
+bool JexSaveStateBase::GetBool(const std::string& prefName) { return GetInt(prefName) == 1; }
 bool JexSaveStateBase::GetBool(const std::string& prefName, bool defaultValue) {
     return HasKey(prefName) ? GetBool(prefName) : defaultValue;
 }

@@ -3,12 +3,14 @@
 
 namespace Jexora {
 
-/// The base of every save-state back end: the defaulted flag getter and the try-getters, built on
-/// the operations a back end overrides. An operation the back end does not override throws
-/// NotSupported.
+/// The base of every save-state back end: flags kept as integers, the defaulted flag getter and
+/// the try-getters, built on the operations a back end overrides. An operation the back end does
+/// not override throws NotSupported.
 class JexSaveStateBase : public IJexSaveState {
 public:
+    /// Stores 1 or 0 through SetInt.
     void SetBool(const std::string& prefName, bool value) override;
+    /// True only for a stored 1.
     bool GetBool(const std::string& prefName) override;
     /// GetBool(prefName) when HasKey, else the default.
     bool GetBool(const std::string& prefName, bool defaultValue) override;

@@ -48,4 +48,13 @@ void SaveFileStream::Close() {
     }
 }
 
+void SaveFileStream::CloseWritten(std::iostream& stream, const std::string& name) {
+    if (auto* file = dynamic_cast<SaveFileStream*>(&stream)) {
+        file->Close();
+    } else {
+        stream.flush();
+        if (!stream) throw std::ios_base::failure("writing " + name + " failed");
+    }
+}
+
 }  // namespace Jexora

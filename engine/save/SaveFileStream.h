@@ -26,6 +26,10 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
 
+    /// Ends the writing of a stream a storage manager opened under the given name: a save file is
+    /// closed, any other stream flushed. Throws when the bytes did not reach the file.
+    static void CloseWritten(std::iostream& stream, const std::string& name);
+
 private:
     std::stringbuf buffer;
     std::filesystem::path path;

@@ -67,15 +67,6 @@ std::string ReadWholeFile(const fs::path& path) {
     return bytes;
 }
 
-void CloseWritten(std::iostream& stream) {
-    if (auto* file = dynamic_cast<SaveFileStream*>(&stream)) {
-        file->Close();
-    } else {
-        stream.flush();
-        if (!stream) throw std::ios_base::failure("writing a save file failed");
-    }
-}
-
 }  // namespace
 
 SimpleStorageManager::SimpleStorageManager(std::string baseDataPath) : baseDataPath(std::move(baseDataPath)) {}
@@ -255,7 +246,7 @@ void SimpleStorageManager::SaveNumericFileMap(const std::string& outputPath) {
     }
     std::unique_ptr<std::iostream> stream = OpenSaveFile(outputPath, false, true, false);
     stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    CloseWritten(*stream);
+    SaveFileStream::CloseWritten(*stream, outputPath);
     if (handle) handle->Release();
 }
 

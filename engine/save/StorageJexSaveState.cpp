@@ -20,12 +20,7 @@ JexGame& Game() {
 void WriteSaveFile(const std::string& name, const std::string& bytes) {
     std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, false, true);
     stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (auto* file = dynamic_cast<SaveFileStream*>(stream.get())) {
-        file->Close();
-    } else {
-        stream->flush();
-        if (!*stream) throw std::ios_base::failure("writing " + name + " failed");
-    }
+    SaveFileStream::CloseWritten(*stream, name);
 }
 
 }  // namespace

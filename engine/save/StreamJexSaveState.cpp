@@ -45,10 +45,6 @@ const StreamJexSaveState::Value& StreamJexSaveState::Stored(const std::string& p
     return Prefs.At(prefName, "save state");
 }
 
-void StreamJexSaveState::SetBool(const std::string& prefName, bool value) { SetInt(prefName, value ? 1 : 0); }
-
-bool StreamJexSaveState::GetBool(const std::string& prefName) { return GetInt(prefName) == 1; }
-
 void StreamJexSaveState::SetInt(const std::string& prefName, std::int32_t value) {
     CheckText(prefName, "key");
     Prefs.Set(prefName, value);

@@ -20,11 +20,6 @@ public:
 
     InsertionOrderedMap<std::string, Value> Prefs;
 
-    using JexSaveStateBase::GetBool;
-
-    void SetBool(const std::string& prefName, bool value) override;
-    /// True only for a stored 1.
-    bool GetBool(const std::string& prefName) override;
     void SetInt(const std::string& prefName, std::int32_t value) override;
     std::int32_t GetInt(const std::string& prefName) override;
     void SetFloat(const std::string& prefName, float value) override;

@@ -158,28 +158,25 @@ void LeftRightValueEditor::Step(bool up) {
         SetValue(value + direction * ClickIncrement);
 }
 
+void LeftRightValueEditor::Hold(bool up, float repeatAfter, float frameSeconds) {
+    dirty = true;
+    if (pressedSeconds == 0) {
+        if (JexGame::Instance) JexGame::Instance->PlaySound("MenuSelect");
+        Step(up);
+    } else if (pressedSeconds > repeatAfter) {
+        Step(up);
+    }
+    pressedSeconds += frameSeconds;
+}
+
 void LeftRightValueEditor::Update(float secondsElapsed) {
     const float frameSeconds = JexGame::Instance ? JexGame::Instance->SecondsElapsed() : secondsElapsed;
     if (left->Pressed) {
-        dirty = true;
-        if (pressedSeconds == 0) {
-            if (JexGame::Instance) JexGame::Instance->PlaySound("MenuSelect");
-            Step(false);
-        } else if (pressedSeconds > 0.4f) {
-            Step(false);
-        }
-        pressedSeconds += frameSeconds;
+        Hold(false, 0.4f, frameSeconds);
         if (value < MinValue) value = WrapAround ? value + (MaxValue - MinValue) : MinValue;
         UpdateText();
     } else if (right->Pressed) {
-        dirty = true;
-        if (pressedSeconds == 0) {
-            if (JexGame::Instance) JexGame::Instance->PlaySound("MenuSelect");
-            Step(true);
-        } else if (pressedSeconds > 0.5f) {
-            Step(true);
-        }
-        pressedSeconds += frameSeconds;
+        Hold(true, 0.5f, frameSeconds);
         if (value > MaxValue) value = WrapAround ? value - (MaxValue - MinValue) : MaxValue;
         UpdateText();
     } else {

@@ -54,6 +54,9 @@ public:
 
 private:
     void Step(bool up);
+    /// One frame of an arrow held down: a step with a click sound at the press, then a step every
+    /// frame once it has been held longer than repeatAfter seconds.
+    void Hold(bool up, float repeatAfter, float frameSeconds);
 
     bool dirty = false;
     float value = 0;

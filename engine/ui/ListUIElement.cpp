@@ -100,43 +100,44 @@ void ListUIElement::HandleInput(JexInputManager& inputManager) {
     }
 }
 
-bool ListUIElement::HandleTouch(const JexTouch& touch) {
-    std::shared_ptr<UIElement> self = weak_from_this().lock();
+template <typename Visit>
+bool ListUIElement::VisitChildrenAt(JexMath::Vector2 point, Visit visit) {
     for (std::size_t i = Children().size(); i-- > 0;) {
         std::shared_ptr<UIElement> child = ChildAt(i);
-        if (!child || !child->Visible() || !child->InputLayout().ContainsPoint(touch.Position)) continue;
-        if (child->HandleTouch(touch)) return true;
+        if (!child || !child->Visible() || !child->InputLayout().ContainsPoint(point)) continue;
+        if (visit(*child)) return true;
     }
+    return false;
+}
+
+bool ListUIElement::HandleTouch(const JexTouch& touch) {
+    std::shared_ptr<UIElement> self = weak_from_this().lock();
+    if (VisitChildrenAt(touch.Position, [&](UIElement& child) { return child.HandleTouch(touch); })) return true;
     return UIElement::HandleTouch(touch);
 }
 
 bool ListUIElement::HandleGesture(const JexGesture& gesture) {
     std::shared_ptr<UIElement> self = weak_from_this().lock();
-    for (std::size_t i = Children().size(); i-- > 0;) {
-        std::shared_ptr<UIElement> child = ChildAt(i);
-        if (!child || !child->Visible() || !child->InputLayout().ContainsPoint(gesture.Position)) continue;
-        if (child->HandleGesture(gesture)) return true;
-    }
+    if (VisitChildrenAt(gesture.Position, [&](UIElement& child) { return child.HandleGesture(gesture); })) return true;
     return UIElement::HandleGesture(gesture);
 }
 
 void ListUIElement::DragHover(const std::shared_ptr<UIElement>& dragElement, const std::any& dropObject,
                               const JexTouch& touch) {
-    for (std::size_t i = Children().size(); i-- > 0;) {
-        std::shared_ptr<UIElement> child = ChildAt(i);
-        if (child && child->Visible() && child->InputLayout().ContainsPoint(touch.Position))
-            child->DragHover(dragElement, dropObject, touch);
-    }
+    VisitChildrenAt(touch.Position, [&](UIElement& child) {
+        child.DragHover(dragElement, dropObject, touch);
+        return false;
+    });
 }
 
 std::shared_ptr<UIElement> ListUIElement::AcceptsDrop(const std::shared_ptr<UIElement>& dragElement,
                                                       const std::any& dropObject, const JexTouch& touch) {
-    for (std::size_t i = Children().size(); i-- > 0;) {
-        std::shared_ptr<UIElement> child = ChildAt(i);
-        if (!child || !child->Visible() || !child->InputLayout().ContainsPoint(touch.Position)) continue;
-        if (std::shared_ptr<UIElement> target = child->AcceptsDrop(dragElement, dropObject, touch)) return target;
-    }
-    return nullptr;
+    std::shared_ptr<UIElement> target;
+    VisitChildrenAt(touch.Position, [&](UIElement& child) {
+        target = child.AcceptsDrop(dragElement, dropObject, touch);
+        return target != nullptr;
+    });
+    return target;
 }
 
 std::shared_ptr<UIElement> ListUIElement::FindChildContainingPoint(JexMath::Vector2 point) {

@@ -55,6 +55,12 @@ protected:
     void LayOutStacked(bool horizontal, bool equalSizeKeepsSpacing);
 
     ChildList children;
+
+private:
+    /// Offers each visible child whose InputLayout holds the point to visit, front child first,
+    /// until visit answers true; answers whether one did.
+    template <typename Visit>
+    bool VisitChildrenAt(JexMath::Vector2 point, Visit visit);
 };
 
 }  // namespace Jexora

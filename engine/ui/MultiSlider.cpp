@@ -3,27 +3,28 @@
 #include <cmath>
 
 #include "engine/core/Errors.h"
-#include "engine/core/JexGame.h"
 #include "engine/core/JexUtil.h"
-#include "engine/graphics/JexImage.h"
 #include "engine/input/JexGesture.h"
 #include "engine/input/JexTouch.h"
 #include "engine/ui/ImageElement.h"
-#include "engine/ui/JexUI.h"
 
 namespace Jexora {
 
-MultiSlider::MultiSlider(const std::string& imageName, int numSliders, bool isHorizontal)
-    : numSliders(numSliders), isHorizontal(isHorizontal) {
+namespace {
+
+// A bad count is the first fault reported, before a missing image.
+std::shared_ptr<JexImage> KnobImage(const std::string& imageName, int numSliders) {
     if (numSliders < 1) throw ArgumentError("MultiSlider needs at least one knob");
-    levelImage = JexGame::Instance ? JexGame::Instance->GetImage(imageName) : nullptr;
-    if (!levelImage) throw LookupError("MultiSlider: no image " + imageName);
+    return SliderTrack::FindKnobImage("MultiSlider", imageName);
+}
+
+}  // namespace
+
+MultiSlider::MultiSlider(const std::string& imageName, int numSliders, bool isHorizontal)
+    : SliderTrack(KnobImage(imageName, numSliders), isHorizontal), numSliders(numSliders) {
     levels.assign(static_cast<std::size_t>(numSliders), 0.0f);
     for (int i = 0; i < numSliders; ++i) {
-        auto knob = std::make_shared<ImageElement>(levelImage);
-        knob->Scale = JexUI::DefaultScale();
-        knob->HorizontalAlignment = EHorizontalAlignment::Left;
-        knob->VerticalAlignment = EVerticalAlignment::Top;
+        std::shared_ptr<ImageElement> knob = MakeKnob(EVerticalAlignment::Top);
         levelImageElements.push_back(knob);
         children.push_back(knob);
     }
@@ -44,10 +45,6 @@ void MultiSlider::SetLevel(int sliderIndex, float value) {
     levels[Index(sliderIndex)] = InvertLevel ? 1 - value : value;
     UpdateContentLayout();
 }
-
-float MultiSlider::Start() const { return isHorizontal ? contentLayout.Offset.X : contentLayout.Offset.Y; }
-
-float MultiSlider::Length() const { return isHorizontal ? contentLayout.Width : contentLayout.Height; }
 
 void MultiSlider::UpdateLevel(int sliderIndex, float value, bool enforceOrder, bool sendUpdate) {
     const std::size_t i = Index(sliderIndex);
@@ -89,35 +86,19 @@ int MultiSlider::GetClosestSlider(JexMath::Vector2 position) const {
 }
 
 void MultiSlider::UpdateContentLayout() {
-    const float s = JexUI::DefaultScale();
-    const float knobLength = static_cast<float>(isHorizontal ? levelImage->Width : levelImage->Height);
-    for (std::size_t i = 0; i < levelImageElements.size(); ++i) {
-        const float padding = Length() * levels[i] - std::ceil(s * knobLength * 0.5f);
-        if (isHorizontal)
-            levelImageElements[i]->HorizontalPadding = padding;
-        else
-            levelImageElements[i]->VerticalPadding = padding;
-    }
+    for (std::size_t i = 0; i < levelImageElements.size(); ++i) PlaceKnob(*levelImageElements[i], levels[i]);
     Dock::UpdateContentLayout();
 }
 
 bool MultiSlider::HandleTouch(const JexTouch& touch) {
     if (touch.TouchState == EJexTouchState::Pressed) {
-        CaptureTouch(touch.TouchID);
-        captureTouchID = touch.TouchID;
-        haveCapture = true;
+        BeginCapture(touch);
         activeSlider = GetClosestSlider(touch.Position);
         startLevel = levels[static_cast<std::size_t>(activeSlider)];
-        startOffset = Along(touch.Position);
         slid = false;
         return true;
     }
-    bool ended = touch.TouchState == EJexTouchState::Released || touch.TouchState == EJexTouchState::Invalid;
-    if (ended && haveCapture && touch.TouchID == captureTouchID) {
-        ReleaseTouch(touch.TouchID);
-        haveCapture = false;
-        return true;
-    }
+    if (EndCapture(touch)) return true;
     return Dock::HandleTouch(touch);
 }
 

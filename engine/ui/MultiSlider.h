@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Dock.h"
+#include "engine/ui/SliderTrack.h"
 
 namespace Jexora {
 
@@ -12,7 +12,7 @@ class ImageElement;
 
 /// Several knobs on one track, each with its own level from 0 to 1, optionally kept in order so
 /// that they cannot pass each other. A press picks the nearest knob; dragging moves it.
-class MultiSlider : public Dock {
+class MultiSlider : public SliderTrack {
 public:
     using LevelAction = std::function<void(int slider, float level)>;
 
@@ -36,20 +36,11 @@ public:
     bool EnforceOrder = true;
 
 protected:
-    float Start() const;
-    float Length() const;
-    float Along(JexMath::Vector2 point) const { return isHorizontal ? point.X : point.Y; }
     std::size_t Index(int sliderIndex) const;
 
     int numSliders;
     std::vector<float> levels;
-    std::shared_ptr<JexImage> levelImage;
-    bool haveCapture = false;
     int activeSlider = 0;
-    int captureTouchID = 0;
-    float startLevel = 0;
-    float startOffset = 0;
-    bool isHorizontal;
     std::vector<std::shared_ptr<ImageElement>> levelImageElements;
     bool slid = false;
 };

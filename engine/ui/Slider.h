@@ -3,16 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/Dock.h"
+#include "engine/ui/SliderTrack.h"
 
 namespace Jexora {
-
-class ImageElement;
 
 /// A touch-driven level control: one knob on a track gives a level from 0 to 1 along its axis.
 /// Pressing jumps the knob to the finger and dragging moves it. With InvertLevel the level callers
 /// set and receive is 1 minus the inner one.
-class Slider : public Dock {
+class Slider : public SliderTrack {
 public:
     using LevelAction = std::function<void(float level)>;
 
@@ -32,7 +30,6 @@ public:
     bool HandleTouch(const JexTouch& touch) override;
 
     const std::shared_ptr<ImageElement>& Knob() const { return levelImageElement; }
-    bool HaveCapture() const { return haveCapture; }
 
     LevelAction ChangeAction;
     /// When set, the slider's touch area is that element's.
@@ -40,17 +37,7 @@ public:
     bool InvertLevel = false;
 
 protected:
-    float Start() const;
-    float Length() const;
-    float Along(JexMath::Vector2 point) const { return isHorizontal ? point.X : point.Y; }
-
     float level = 0;
-    std::shared_ptr<JexImage> levelImage;
-    bool haveCapture = false;
-    int captureTouchID = 0;
-    float startLevel = 0;
-    float startOffset = 0;
-    bool isHorizontal;
     std::shared_ptr<ImageElement> levelImageElement;
 
 private:

@@ -20,6 +20,37 @@ JexUI& MainUI(const char* operation) {
     return *ui;
 }
 
+// Both alignments list the same five placements in the same order, so one rule serves both axes.
+enum class AxisAlignment { Start = 0, End = 1, Center = 2, Stretch = 3, Absolute = 4 };
+static_assert(static_cast<int>(EHorizontalAlignment::Right) == static_cast<int>(AxisAlignment::End) &&
+              static_cast<int>(EVerticalAlignment::Bottom) == static_cast<int>(AxisAlignment::End) &&
+              static_cast<int>(EHorizontalAlignment::Absolute) == static_cast<int>(AxisAlignment::Absolute) &&
+              static_cast<int>(EVerticalAlignment::Absolute) == static_cast<int>(AxisAlignment::Absolute));
+
+/// Places the content along one axis of the layout (start and size) inside the padding.
+void AlignAxis(AxisAlignment alignment, float start, float size, float padding, float& contentStart,
+               float& contentSize) {
+    switch (alignment) {
+        case AxisAlignment::Start:
+            contentStart = start + padding;
+            break;
+        case AxisAlignment::End:
+            contentStart = start + size - padding - contentSize;
+            break;
+        case AxisAlignment::Center:
+            contentStart = start + padding + size * 0.5f - contentSize * 0.5f - padding;
+            break;
+        case AxisAlignment::Stretch:
+            contentStart = start + padding;
+            contentSize = size - 2 * padding;
+            break;
+        case AxisAlignment::Absolute:
+            contentStart = start + padding;
+            contentSize = size - padding;
+            break;
+    }
+}
+
 }  // namespace
 
 void UIElement::SetLayout(const UILayout& newLayout) {
@@ -71,44 +102,8 @@ void UIElement::DoLayout() {
     if (cl.Width == 0) cl.Width = l.Width - 2 * hp;
     if (cl.Height == 0) cl.Height = l.Height - 2 * vp;
 
-    switch (HorizontalAlignment) {
-        case EHorizontalAlignment::Left:
-            cl.Offset.X = l.Offset.X + hp;
-            break;
-        case EHorizontalAlignment::Right:
-            cl.Offset.X = l.Offset.X + l.Width - hp - cl.Width;
-            break;
-        case EHorizontalAlignment::Center:
-            cl.Offset.X = l.Offset.X + hp + l.Width * 0.5f - cl.Width * 0.5f - hp;
-            break;
-        case EHorizontalAlignment::Stretch:
-            cl.Offset.X = l.Offset.X + hp;
-            cl.Width = l.Width - 2 * hp;
-            break;
-        case EHorizontalAlignment::Absolute:
-            cl.Offset.X = l.Offset.X + hp;
-            cl.Width = l.Width - hp;
-            break;
-    }
-    switch (VerticalAlignment) {
-        case EVerticalAlignment::Top:
-            cl.Offset.Y = l.Offset.Y + vp;
-            break;
-        case EVerticalAlignment::Bottom:
-            cl.Offset.Y = l.Offset.Y + l.Height - vp - cl.Height;
-            break;
-        case EVerticalAlignment::Center:
-            cl.Offset.Y = l.Offset.Y + vp + l.Height * 0.5f - cl.Height * 0.5f - vp;
-            break;
-        case EVerticalAlignment::Stretch:
-            cl.Offset.Y = l.Offset.Y + vp;
-            cl.Height = l.Height - 2 * vp;
-            break;
-        case EVerticalAlignment::Absolute:
-            cl.Offset.Y = l.Offset.Y + vp;
-            cl.Height = l.Height - vp;
-            break;
-    }
+    AlignAxis(static_cast<AxisAlignment>(HorizontalAlignment), l.Offset.X, l.Width, hp, cl.Offset.X, cl.Width);
+    AlignAxis(static_cast<AxisAlignment>(VerticalAlignment), l.Offset.Y, l.Height, vp, cl.Offset.Y, cl.Height);
     UpdateContentLayout();
 }
 

@@ -102,6 +102,18 @@ Questrel::IdleAction& BrolloActor::AddIdleAction(float weight, std::function<voi
     return *idleActions.back();
 }
 
+std::shared_ptr<BrolloActor::LineBucket> BrolloActor::Lines(std::initializer_list<const char*> lines, int silent) {
+    auto bucket = std::make_shared<LineBucket>();
+    for (const char* line : lines) bucket->Add(std::string(line));
+    if (silent > 0) bucket->Add(std::string(), silent);
+    return bucket;
+}
+
+const std::shared_ptr<BrolloActor::LineBucket>& BrolloActor::Refilled(const std::shared_ptr<LineBucket>& bucket) {
+    bucket->Reset();
+    return bucket;
+}
+
 void BrolloActor::UseObject(Questrel::InteractableEntity* entity, std::shared_ptr<LineBucket> chatter,
                             std::function<void()> finishAction) {
     auto& interact = GetBehavior<Questrel::SimpleInteractBehavior>("SimpleInteract");

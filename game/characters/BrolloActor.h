@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ protected:
     void UseObject(Questrel::InteractableEntity* entity, std::shared_ptr<LineBucket> chatter = nullptr,
                    std::function<void()> finishAction = nullptr);
     Questrel::IdleAction& AddIdleAction(float weight, std::function<void()> action, float secondsBetween);
+    /// A bucket of the lines, with that many silent (empty) entries besides.
+    static std::shared_ptr<LineBucket> Lines(std::initializer_list<const char*> lines, int silent = 0);
+    /// The bucket with every line put back, as a new one would be. Idle actions make their buckets
+    /// once, with the list, and refill them when they start, so that starting allocates nothing.
+    static const std::shared_ptr<LineBucket>& Refilled(const std::shared_ptr<LineBucket>& bucket);
 
     std::vector<std::shared_ptr<Questrel::IdleAction>> idleActions;
 

@@ -28,7 +28,7 @@ bool Brother::AtConsole() const {
     return console && console->Occupier == this;
 }
 
-std::string Brother::ActionString() const {
+std::string_view Brother::ActionString() const {
     if (AtConsole()) {
         if (Story::Has(StoryFlag::AdultsSitting)) return "Talk to Brother";
         if (Story::Has(StoryFlag::ConsoleHasGorbwing)) return "Ask to play";
@@ -36,7 +36,7 @@ std::string Brother::ActionString() const {
     return BrolloActor::ActionString();
 }
 
-std::string Brother::LookAtString() const {
+std::string_view Brother::LookAtString() const {
     return AtConsole() ? "He wants to play his game." : "It's my little brother.";
 }
 

@@ -13,8 +13,8 @@ public:
 
     Brother();
 
-    std::string ActionString() const override;
-    std::string LookAtString() const override;
+    std::string_view ActionString() const override;
+    std::string_view LookAtString() const override;
     bool Interact(Questrel::RoomObject& entity) override;
     void AddBehaviors() override;
     void AddIdleActions() override;

@@ -2,6 +2,7 @@
 // Lookups that the characters make when an action runs rather than when it is built: the targets
 // of idle actions may not exist yet when the list is made.
 #include <string>
+#include <string_view>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/rooms/Room.h"
@@ -21,23 +22,16 @@ inline Questrel::AdventurePlayer* ThePlayer() {
 }
 
 /// The room of that name, or none when there is no world or no such room.
-inline Questrel::Room* FindRoom(const std::string& roomName) {
+inline Questrel::Room* FindRoom(std::string_view roomName) {
     Questrel::AdventureGameState* state = State();
-    if (!state) return nullptr;
-    try {
-        return &state->GetRoom(roomName);
-    } catch (const Jexora::LookupError&) {
-        return nullptr;
-    }
+    return state ? state->FindRoom(roomName) : nullptr;
 }
 
 /// The index-th object of the type in the named room's object order, or none.
 template <class T>
-T* FindInRoom(const std::string& roomName, std::size_t index = 0) {
+T* FindInRoom(std::string_view roomName, std::size_t index = 0) {
     Questrel::Room* room = FindRoom(roomName);
-    if (!room) return nullptr;
-    auto all = room->FindAllObjectsOfType<T>();
-    return index < all.size() ? all[index] : nullptr;
+    return room ? room->FindObjectOfType<T>(index) : nullptr;
 }
 
 /// A random number in [0, 1).

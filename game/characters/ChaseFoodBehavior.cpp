@@ -56,12 +56,7 @@ void ChaseFoodBehavior::Update(float seconds) {
     if (Questrel::Room* room = piece->Room(); room && room->ContainsObject(*piece)) room->RemoveObject(*piece, false);
     if (auto scene = piece->Scene()) scene->RemoveObject(piece);
     foodPiece.reset();
-    std::weak_ptr<ActorBehavior> weak = weak_from_this();
-    DoAction(
-        [weak] {
-            if (auto behavior = weak.lock()) static_cast<ChaseFoodBehavior&>(*behavior).TryStop();
-        },
-        1);
+    DoAction([this] { TryStop(); }, 1);
     ate = true;
 }
 

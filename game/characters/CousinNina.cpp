@@ -16,16 +16,6 @@
 
 namespace Brollo {
 
-namespace {
-
-std::shared_ptr<InterruptBehavior::LineBucket> Lines(std::initializer_list<const char*> lines) {
-    auto bucket = std::make_shared<InterruptBehavior::LineBucket>();
-    for (const char* line : lines) bucket->Add(std::string(line));
-    return bucket;
-}
-
-}  // namespace
-
 CousinNina::CousinNina() : Cousin("CousinNina"), brotherBucket(Lines({"Oh!", "Go, go!", "Aww!"})) {
     Instance = this;
     SetDepth(Depth() - 0.02f);
@@ -102,23 +92,24 @@ void CousinNina::AddIdleActions() {
     if (!Has(StoryFlag::TwinsDistracted))
         AddIdleAction(
             1,
-            [this] {
+            [this, hungry = Lines({"Hi Aunty!", "What are you doing?", "We're hungry!"}),
+             busy = Lines({"I'm busy, honey", "I can't talk right now", "Go and play!"})] {
                 Mom* mom = Mom::Instance.Get();
                 if (!mom) return;
                 auto& interrupt = GetBehavior<Brollo::InterruptBehavior>("Interrupt");
-                interrupt.InterrupterSayBucket = Lines({"Hi Aunty!", "What are you doing?", "We're hungry!"});
-                interrupt.InterrupteeSayBucket = Lines({"I'm busy, honey", "I can't talk right now", "Go and play!"});
+                interrupt.InterrupterSayBucket = Refilled(hungry);
+                interrupt.InterrupteeSayBucket = Refilled(busy);
                 interrupt.Interrupt(*mom);
             },
             1);
     AddIdleAction(
         1,
-        [this] {
+        [this, pleading = Lines({"Tell us a story!", "We want a story!", "Grandma, please!"})] {
             Granny* granny = Granny::Instance.Get();
             if (!granny) return;
             if (std::shared_ptr<GrannyComplainBucket> complaints = granny->GetInterruptBucket()) {
                 auto& interrupt = GetBehavior<Brollo::InterruptBehavior>("Interrupt");
-                interrupt.InterrupterSayBucket = Lines({"Tell us a story!", "We want a story!", "Grandma, please!"});
+                interrupt.InterrupterSayBucket = Refilled(pleading);
                 interrupt.InterrupteeSayBucket = complaints;
                 interrupt.Interrupt(*granny);
             } else {

@@ -18,7 +18,7 @@ public:
     void Update(float secondsElapsed) override;
     void AddedToRoom() override;
 
-    void FlyTo(JexMath::Vector2 destination, std::function<void()> arriveAction = nullptr);
+    void FlyTo(JexMath::Vector2 to, std::function<void()> action = nullptr);
     /// Home to the branch, bobbing again on arrival.
     void FlyBack();
     void FlyBack(std::function<void()> arriveAction);

@@ -21,7 +21,7 @@ Dad::Dad() : BrolloActor("Dad") {
     SetLookAtString("It's my Dad.");
 }
 
-std::string Dad::LookAtString() const {
+std::string_view Dad::LookAtString() const {
     auto* interact = dynamic_cast<Questrel::SimpleInteractBehavior*>(CurrentBehavior());
     if (interact && HasBehavior("SimpleInteract") && interact == &GetBehavior("SimpleInteract")) {
         Questrel::InteractableEntity* object = interact->InteractObject;
@@ -38,8 +38,8 @@ std::string Dad::LookAtString() const {
 
 bool Dad::CanItemInteract(Questrel::InventoryItem& item) { return dynamic_cast<LadderInventoryItem*>(&item); }
 
-std::string Dad::GetItemInteractText(Questrel::InventoryItem& item) {
-    return dynamic_cast<LadderInventoryItem*>(&item) ? "Give Ladder to Dad" : std::string();
+std::string_view Dad::GetItemInteractText(Questrel::InventoryItem& item) {
+    return dynamic_cast<LadderInventoryItem*>(&item) ? "Give Ladder to Dad" : std::string_view();
 }
 
 bool Dad::ItemInteract(Questrel::InventoryItem& item) {
@@ -62,15 +62,10 @@ void Dad::AddIdleActions() {
     } else if (!Has(StoryFlag::BrolloInOven)) {
         AddIdleAction(
             1,
-            [this] {
+            [this, stuck = Lines({"Hmmm... stuck."}),
+             lost = Lines({"Where did I put the ladder?", "Did I let Peabody borrow it?"})] {
                 Ladder* ladder = Characters::FindInRoom<Ladder>("Hallway");
-                auto chatter = std::make_shared<LineBucket>();
-                if (ladder && ladder->Visible)
-                    chatter->Add(std::string("Hmmm... stuck."));
-                else
-                    chatter->Add(
-                        {std::string("Where did I put the ladder?"), std::string("Did I let Peabody borrow it?")});
-                UseObject(ladder, chatter);
+                UseObject(ladder, Refilled(ladder && ladder->Visible ? stuck : lost));
             },
             1);
     } else if (!Has(StoryFlag::ScaredPigeon)) {

@@ -14,9 +14,9 @@ public:
 
     Dad();
 
-    std::string LookAtString() const override;
+    std::string_view LookAtString() const override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
     void AddIdleActions() override;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "adventure/rooms/Room.h"
 #include "adventure/state/AdventureGameState.h"
@@ -49,7 +50,7 @@ Pigeon& FlyToPerchBehavior::RequirePigeon() const {
 
 void FlyToPerchBehavior::FlyToNewPerch() {
     Pigeon& pigeon = RequirePigeon();
-    const auto perches = Pigeon::Perches;
+    const std::vector<std::shared_ptr<PigeonPerch>>& perches = Pigeon::Perches;
     if (perches.empty()) return;
     pigeon.PushBehavior(*this);
     if (perch)
@@ -57,7 +58,7 @@ void FlyToPerchBehavior::FlyToNewPerch() {
 
     std::shared_ptr<PigeonPerch> chosen;
     const int count = static_cast<int>(perches.size());
-    for (int i = 0; i < PerchDraws && (!chosen || chosen == perch); ++i) {
+    for (int i = 0; i < PerchDraws && count > 0 && (!chosen || chosen == perch); ++i) {
         const int index = JexGame::Random ? std::clamp(JexGame::Random->Next(count), 0, count - 1) : i % count;
         chosen = perches[static_cast<std::size_t>(index)];
     }

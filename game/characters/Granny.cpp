@@ -24,7 +24,7 @@ namespace Brollo {
 
 namespace {
 
-std::shared_ptr<GrannyComplainBucket> Complaints(std::vector<std::string> lines) {
+std::shared_ptr<GrannyComplainBucket> Complaints(const std::vector<std::string>& lines) {
     return std::make_shared<GrannyComplainBucket>(lines);
 }
 
@@ -125,8 +125,8 @@ JexMath::Rectangle Granny::BoundingBox() const {
 
 bool Granny::CanItemInteract(Questrel::InventoryItem& item) { return dynamic_cast<BrolloBird*>(&item) != nullptr; }
 
-std::string Granny::GetItemInteractText(Questrel::InventoryItem& item) {
-    return dynamic_cast<BrolloBird*>(&item) ? "Put Brollo on Grandma's Lap" : std::string();
+std::string_view Granny::GetItemInteractText(Questrel::InventoryItem& item) {
+    return dynamic_cast<BrolloBird*>(&item) ? "Put Brollo on Grandma's Lap" : std::string_view();
 }
 
 bool Granny::ItemInteract(Questrel::InventoryItem& item) {

@@ -46,7 +46,7 @@ public:
     void Constructed() override;
     JexMath::Rectangle BoundingBox() const override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
     bool Interact(Questrel::RoomObject& entity) override;
     bool CanBeInterrupted() const override;

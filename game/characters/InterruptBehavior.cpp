@@ -19,14 +19,9 @@ InterruptBehavior::InterruptBehavior() {
 void InterruptBehavior::Interrupt(Questrel::BehavingActor& interruptee) {
     Questrel::BehavingActor& actor = RequireActor();
     Interruptee = &interruptee;
-    std::weak_ptr<ActorBehavior> weak = weak_from_this();
     actor.GetBehavior<Questrel::FindObjectBehavior>("FindObject")
         .StartFindObject(
-            interruptee,
-            [weak] {
-                if (auto self = weak.lock()) static_cast<InterruptBehavior&>(*self).DoInterrupt();
-            },
-            true, true);
+            interruptee, [this] { DoInterrupt(); }, true, true);
 }
 
 void InterruptBehavior::DoInterrupt() {
@@ -65,10 +60,7 @@ void InterruptBehavior::StartInterrupt() {
         return;
     }
     approaching = true;
-    std::weak_ptr<ActorBehavior> weak = weak_from_this();
-    actor.GoToX(spot, [weak] {
-        if (auto self = weak.lock()) static_cast<InterruptBehavior&>(*self).Arrived();
-    });
+    actor.GoToX(spot, [this] { Arrived(); });
 }
 
 void InterruptBehavior::Arrived() {
@@ -93,12 +85,7 @@ void InterruptBehavior::Arrived() {
     interruptee->PushBehavior(held);
     if (InterruptSeconds > 0) {
         const float seconds = InterruptSeconds * (0.75f + Characters::Random() * 0.5f);
-        std::weak_ptr<ActorBehavior> weak = weak_from_this();
-        DoAction(
-            [weak] {
-                if (auto self = weak.lock()) self->StopBehavior(true);
-            },
-            seconds);
+        DoAction([this] { StopBehavior(true); }, seconds);
     }
 }
 

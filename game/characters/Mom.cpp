@@ -93,17 +93,15 @@ void Mom::UpdatePlayerRemind() {
 void Mom::DoReminder() {
     BrolloBird* bird = BrolloBird::Instance.Get();
     Granny* granny = Granny::Instance.Get();
-    std::string line;
     // Once served, the bird keeps its old room: it is no longer Mom's to ask for.
     if (bird && bird->Cooked && !Has(StoryFlag::BrolloOnTable) &&
         (bird->Room() == Room() || (granny && granny->HasBrollo()))) {
-        line = "Can you please put the brollo\non the table?";
+        SayText("Can you please put the brollo\non the table?");
     } else if (playerRemindBucket.TotalCount() > 0) {
-        line = playerRemindBucket.Choose();
+        SayText(playerRemindBucket.Choose());
     } else {
         return;
     }
-    SayText(line);
     playerRemindSeconds = 0;
 }
 
@@ -141,7 +139,7 @@ bool Mom::CanItemInteract(Questrel::InventoryItem& item) {
     return dynamic_cast<Bread*>(&item) || dynamic_cast<Yams*>(&item);
 }
 
-std::string Mom::GetItemInteractText(Questrel::InventoryItem& item) {
+std::string_view Mom::GetItemInteractText(Questrel::InventoryItem& item) {
     if (dynamic_cast<Bread*>(&item)) return "Give Bread to Mom";
     if (dynamic_cast<Yams*>(&item)) return "Give Yams to Mom";
     return {};

@@ -29,7 +29,7 @@ public:
     void Update(float secondsElapsed) override;
     void AddedToGame() override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
     bool Interact(Questrel::RoomObject& entity) override;
     void AddIdleActions() override;

@@ -18,17 +18,6 @@
 
 namespace Brollo {
 
-namespace {
-
-std::shared_ptr<BrolloActor::LineBucket> Lines(std::initializer_list<const char*> lines, int silent = 0) {
-    auto bucket = std::make_shared<BrolloActor::LineBucket>();
-    for (const char* line : lines) bucket->Add(std::string(line));
-    if (silent > 0) bucket->Add(std::string(), silent);
-    return bucket;
-}
-
-}  // namespace
-
 Peabody::Peabody()
     : BrolloActor("Peabody"),
       searchTextBucket(
@@ -44,7 +33,7 @@ void Peabody::AddedToGame() {
     Animation()->PlaySequence("StandBack");
 }
 
-std::string Peabody::LookAtString() const {
+std::string_view Peabody::LookAtString() const {
     Questrel::ActorBehavior* current = CurrentBehavior();
     if (current && dynamic_cast<ChopFoodBehavior*>(current)) return "Mr. Peabody with a knife?\nI'm standing back!";
     if (current && current == &GetBehavior("SimpleInteract"))
@@ -81,11 +70,11 @@ void Peabody::AddIdleActions() {
             [this] {
                 Questrel::Room* kitchen = Characters::FindRoom("PeabodyKitchen");
                 if (!kitchen) return;
-                auto cupboards = kitchen->FindAllObjectsOfType<PeabodyBuiltinCupboard>();
-                if (cupboards.empty()) return;
-                auto index = static_cast<std::size_t>(Characters::Random() * static_cast<float>(cupboards.size()));
-                if (index >= cupboards.size()) index = cupboards.size() - 1;
-                UseObject(cupboards[index], searchTextBucket);
+                const std::size_t cupboards = kitchen->CountObjectsOfType<PeabodyBuiltinCupboard>();
+                if (cupboards == 0) return;
+                auto index = static_cast<std::size_t>(Characters::Random() * static_cast<float>(cupboards));
+                if (index >= cupboards) index = cupboards - 1;
+                UseObject(kitchen->FindObjectOfType<PeabodyBuiltinCupboard>(index), searchTextBucket);
             },
             0);
         return;
@@ -93,14 +82,15 @@ void Peabody::AddIdleActions() {
     if (Has(StoryFlag::PicklesMissing) && !Has(StoryFlag::PicklesFound)) {
         AddIdleAction(
             1,
-            [this] {
+            [this,
+             worried = Lines({"Mr. Pickles is gone!", "Where could he be?", "I'm so worried!", "He just disappeared!"}),
+             soothing = Lines({"Oh, no!", "I'm sure we'll find him!", "Just calm down!"}, 2)] {
                 Dad* dad = Dad::Instance.Get();
                 if (!dad) return;
                 auto& interrupt = GetBehavior<Brollo::InterruptBehavior>("Interrupt");
                 interrupt.ForceInterruptSide = 1;
-                interrupt.InterrupterSayBucket =
-                    Lines({"Mr. Pickles is gone!", "Where could he be?", "I'm so worried!", "He just disappeared!"});
-                interrupt.InterrupteeSayBucket = Lines({"Oh, no!", "I'm sure we'll find him!", "Just calm down!"}, 2);
+                interrupt.InterrupterSayBucket = Refilled(worried);
+                interrupt.InterrupteeSayBucket = Refilled(soothing);
                 interrupt.Interrupt(*dad);
             },
             1);
@@ -109,11 +99,11 @@ void Peabody::AddIdleActions() {
     if (Has(StoryFlag::PicklesMissing)) {
         AddIdleAction(
             1,
-            [this] {
+            [this, relieved = Lines({"Mr. Pickles!", "You're safe!", "I was so worried!"}, 1)] {
                 MrPickles* dog = MrPickles::Instance.Get();
                 if (!dog) return;
                 auto& interrupt = GetBehavior<Brollo::InterruptBehavior>("Interrupt");
-                interrupt.InterrupterSayBucket = Lines({"Mr. Pickles!", "You're safe!", "I was so worried!"}, 1);
+                interrupt.InterrupterSayBucket = Refilled(relieved);
                 interrupt.InterrupteeSayBucket = nullptr;
                 interrupt.Interrupt(*dog);
             },
@@ -131,10 +121,9 @@ void Peabody::AddIdleActions() {
         [this, yamsHere] {
             Questrel::Room* kitchen = Characters::FindRoom("PeabodyKitchen");
             if (!kitchen) return;
-            auto counters = kitchen->FindAllObjectsOfType<PeabodyBuiltinCounter>();
             // The layout provides two counters; with fewer he tends the one there is.
-            Questrel::InteractableEntity* counter =
-                counters.size() >= 2 ? counters[1] : (counters.empty() ? nullptr : counters[0]);
+            Questrel::InteractableEntity* counter = kitchen->FindObjectOfType<PeabodyBuiltinCounter>(1);
+            if (!counter) counter = kitchen->FindObjectOfType<PeabodyBuiltinCounter>();
             UseObject(counter, yamsHere(kitchen) ? yamTextBucket : nullptr);
         },
         0);

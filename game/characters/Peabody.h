@@ -16,7 +16,7 @@ public:
     Peabody();
 
     void AddedToGame() override;
-    std::string LookAtString() const override;
+    std::string_view LookAtString() const override;
     void AddBehaviors() override;
     void AddIdleActions() override;
 

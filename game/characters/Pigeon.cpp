@@ -79,8 +79,8 @@ PigeonPerch* Pigeon::AddPerch(Vector2 position, float depth) {
 
 PigeonPerch* Pigeon::AddPerch(std::shared_ptr<PigeonPerch> perch) {
     if (!perch) throw ArgumentError("Pigeon::AddPerch: no perch");
-    Perches.push_back(perch);
-    return perch.get();
+    Perches.push_back(std::move(perch));
+    return Perches.back().get();
 }
 
 void Pigeon::RemovePerches(const Questrel::RoomObject& object) {

@@ -40,7 +40,7 @@ public:
     /// Sits down at once on a random perch, without flying.
     void ChooseRandomPerch();
     /// Lands on the perch unless its object refuses.
-    void Perch(const std::shared_ptr<PigeonPerch>& perch);
+    void Perch(const std::shared_ptr<PigeonPerch>& target);
     /// The perch the pigeon was last put on.
     const std::shared_ptr<PigeonPerch>& CurrentPerch() const { return perch; }
 

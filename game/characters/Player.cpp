@@ -133,7 +133,7 @@ bool Player::HandleGameTouchAreaTouch(const Jexora::JexTouch& touch) {
 }
 
 void Player::DoStep() {
-    if (!BeginShootHeld()) Step();
+    if (!BeginShootHeld()) PlayStepSound();
 }
 
 void Player::Draw() {

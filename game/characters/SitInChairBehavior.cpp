@@ -41,15 +41,13 @@ void SitInChairBehavior::FindChair(bool immediate) {
         ImmediateInteract(*chair, nullptr);
         return;
     }
-    std::weak_ptr<ActorBehavior> weak = weak_from_this();
     actor->GetBehavior<Questrel::FindObjectBehavior>("FindObject")
         .StartFindObject(
             *chair,
-            [weak, chair] {
-                auto self = weak.lock();
-                if (!self || !self->Actor) return;
-                self->Actor->SetDepth(chair->Depth() + 0.001f);
-                static_cast<SitInChairBehavior&>(*self).StartInteract(*chair, nullptr);
+            [this, chair] {
+                if (!Actor) return;
+                Actor->SetDepth(chair->Depth() + 0.001f);
+                StartInteract(*chair, nullptr);
             },
             true, false);
 }

@@ -74,7 +74,7 @@ void UncleLeon::Update(float secondsElapsed) {
         granny->StopPushing();
 }
 
-std::string UncleLeon::LookAtString() const {
+std::string_view UncleLeon::LookAtString() const {
     if (FreakingOut) return "He seems pretty upset\nwhen the TV cuts out!";
     if (Story::Has(StoryFlag::BrolloInOven)) return "He's really into that game!";
     return "He didn't waste any time\nmaking himself comfortable!";

@@ -23,7 +23,7 @@ public:
     void Sit();
 
     void Update(float secondsElapsed) override;
-    std::string LookAtString() const override;
+    std::string_view LookAtString() const override;
 };
 
 }  // namespace Brollo

@@ -24,9 +24,12 @@ void BrolloBird::Cook() {
     Animation()->PlaySequence("Cooked");
 }
 
-std::string BrolloBird::Name() const { return Cooked ? "Roast Brollo" : "Brollo"; }
+const std::string& BrolloBird::Name() const {
+    static const std::string roast = "Roast Brollo", raw = "Brollo";
+    return Cooked ? roast : raw;
+}
 
-std::string BrolloBird::LookAtString() const {
+std::string_view BrolloBird::LookAtString() const {
     if (Cooked) return "It looks perfect!\nReady for the table!";
     if (Story::Has(StoryFlag::StuffedBrollo)) return "Stuffed and ready\nfor the oven!";
     return "It's not cooked yet!";

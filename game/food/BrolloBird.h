@@ -19,8 +19,8 @@ public:
 
     void Cook();
 
-    std::string Name() const override;
-    std::string LookAtString() const override;
+    const std::string& Name() const override;
+    std::string_view LookAtString() const override;
     Questrel::InventoryItem* Pickup(Questrel::RoomObject& entity, bool playSound) override;
     bool CanPutInContainer(Questrel::ItemContainer& container) override;
     bool Drop(Questrel::RoomObject& entity, bool useMomentum) override;

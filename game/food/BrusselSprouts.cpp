@@ -15,7 +15,7 @@ BrusselSprouts::BrusselSprouts() : InventoryItem("BrusselSprouts") {
 
 bool BrusselSprouts::CanItemInteract(Questrel::InventoryItem& item) { return dynamic_cast<Slingshot*>(&item); }
 
-std::string BrusselSprouts::GetItemInteractText(Questrel::InventoryItem& item) {
+std::string_view BrusselSprouts::GetItemInteractText(Questrel::InventoryItem& item) {
     if (!dynamic_cast<Slingshot*>(&item)) return {};
     return "Use Brussels Sprouts as Slingshot Ammo";
 }

@@ -11,7 +11,7 @@ public:
     BrusselSprouts();
 
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     /// The slingshot on the lying sprouts loads it; always false.
     bool ItemInteract(Questrel::InventoryItem& item) override;
 };

@@ -18,14 +18,17 @@ FenceBoard::FenceBoard() : InteractableEntity("FenceBoard") {
 
 bool FenceBoard::DogInHole() { return Story::Has(StoryFlag::PicklesMissing) && !Cast::MrPickles(); }
 
-std::string FenceBoard::Name() const { return Visible ? "Loose Board" : "Hole in the Fence"; }
+const std::string& FenceBoard::Name() const {
+    static const std::string board = "Loose Board", hole = "Hole in the Fence";
+    return Visible ? board : hole;
+}
 
 void FenceBoard::AddedToRoom() {
     InteractableEntity::AddedToRoom();
     if (Story::Has(StoryFlag::DiningTableHasBoard)) Visible = false;
 }
 
-std::string FenceBoard::LookAtString() const {
+std::string_view FenceBoard::LookAtString() const {
     if (Visible) return "Hmmm, it might fit our\ndining room table...";
     return DogInHole() ? "I think the barking is\ncoming from in here." : "I'll put the board back tomorrow...";
 }
@@ -36,7 +39,7 @@ bool FenceBoard::CanItemInteract(Questrel::InventoryItem& item) {
     return false;
 }
 
-std::string FenceBoard::GetItemInteractText(Questrel::InventoryItem& item) {
+std::string_view FenceBoard::GetItemInteractText(Questrel::InventoryItem& item) {
     if (dynamic_cast<Crowbar*>(&item)) return "Pry Board off of Fence with Crowbar";
     if (dynamic_cast<HamBone*>(&item)) return "Wave Ham Bone in Hole";
     return {};

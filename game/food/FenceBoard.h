@@ -18,11 +18,11 @@ public:
     float BarkSeconds() const { return barkSeconds; }
 
     void Update(float secondsElapsed) override;
-    std::string Name() const override;
+    const std::string& Name() const override;
     void AddedToRoom() override;
-    std::string LookAtString() const override;
+    std::string_view LookAtString() const override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     /// Always false.
     bool ItemInteract(Questrel::InventoryItem& item) override;
 

@@ -18,9 +18,12 @@ void Gravy::AddedToGame() {
     if (Story::Has(StoryFlag::BoatHasGravy)) Animation()->PlaySequence("Full");
 }
 
-std::string Gravy::Name() const { return Story::Has(StoryFlag::BoatHasGravy) ? "Brollo Gravy" : "Gravy Boat"; }
+const std::string& Gravy::Name() const {
+    static const std::string full = "Brollo Gravy", empty = "Gravy Boat";
+    return Story::Has(StoryFlag::BoatHasGravy) ? full : empty;
+}
 
-std::string Gravy::LookAtString() const {
+std::string_view Gravy::LookAtString() const {
     return Story::Has(StoryFlag::BoatHasGravy) ? "Gotta have gravy!" : "I should fill it up!";
 }
 

@@ -15,8 +15,8 @@ public:
     Gravy();
 
     void AddedToGame() override;
-    std::string Name() const override;
-    std::string LookAtString() const override;
+    const std::string& Name() const override;
+    std::string_view LookAtString() const override;
 };
 
 }  // namespace Brollo

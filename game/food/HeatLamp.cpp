@@ -30,11 +30,11 @@ void HeatLamp::Draw() {
     GraphicsContext()->DrawRectangle(glow, Depth() - 0.001f, Jexora::JexColor(213, 100, 45));
 }
 
-std::string HeatLamp::ActionString() const { return On ? "Turn Heater Off" : "Turn Heater On"; }
+std::string_view HeatLamp::ActionString() const { return On ? "Turn Heater Off" : "Turn Heater On"; }
 
 bool HeatLamp::CanItemInteract(Questrel::InventoryItem& item) { return dynamic_cast<PropaneTank*>(&item); }
 
-std::string HeatLamp::GetItemInteractText(Questrel::InventoryItem& item) {
+std::string_view HeatLamp::GetItemInteractText(Questrel::InventoryItem& item) {
     if (!dynamic_cast<PropaneTank*>(&item)) return {};
     return "Put Propane Tank in Heater";
 }

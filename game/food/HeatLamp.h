@@ -18,9 +18,9 @@ public:
 
     void Draw() override;
     bool LoopingSoundOn() const override { return On; }
-    std::string ActionString() const override;
+    std::string_view ActionString() const override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
     bool Interact(Questrel::RoomObject& entity) override;
 

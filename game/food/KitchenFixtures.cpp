@@ -56,8 +56,8 @@ KitchenCounter::KitchenCounter() : ItemContainer("KitchenCounter") {
     SetVerticalStackable(EItemStackable::Top);
 }
 
-std::string KitchenCounter::GetItemInteractText(InventoryItem& item) {
-    return "Put " + item.ShortName() + " on Counter";
+std::string_view KitchenCounter::GetItemInteractText(InventoryItem& item) {
+    return itemText.Join({"Put ", item.ShortName(), " on Counter"});
 }
 
 PeabodyBuiltinCounter::PeabodyBuiltinCounter() : ItemContainer("PeabodyBuiltinCounter") {
@@ -65,8 +65,8 @@ PeabodyBuiltinCounter::PeabodyBuiltinCounter() : ItemContainer("PeabodyBuiltinCo
     MaxItemWidth = Jexora::TruncateToInt(Width + Px(2));
 }
 
-std::string PeabodyBuiltinCounter::GetItemInteractText(InventoryItem& item) {
-    return "Put " + item.Name() + " on Counter";
+std::string_view PeabodyBuiltinCounter::GetItemInteractText(InventoryItem& item) {
+    return itemText.Join({"Put ", item.Name(), " on Counter"});
 }
 
 KitchenShelf::KitchenShelf() : SimpleWallObject("KitchenShelf") {

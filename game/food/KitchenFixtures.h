@@ -29,14 +29,14 @@ public:
 class KitchenCounter : public Questrel::ItemContainer {
 public:
     KitchenCounter();
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
 };
 
 /// Always open; names the item by its full name.
 class PeabodyBuiltinCounter : public Questrel::ItemContainer {
 public:
     PeabodyBuiltinCounter();
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
 };
 
 class KitchenShelf : public Questrel::SimpleWallObject {

@@ -16,9 +16,12 @@ void MashedPotatoBowl::AddedToGame() {
     Animation()->PlaySequence(HasPotatoes ? "Full" : "Empty");
 }
 
-std::string MashedPotatoBowl::Name() const { return HasPotatoes ? "Mashed Potatoes" : "Serving Bowl"; }
+const std::string& MashedPotatoBowl::Name() const {
+    static const std::string full = "Mashed Potatoes", empty = "Serving Bowl";
+    return HasPotatoes ? full : empty;
+}
 
-std::string MashedPotatoBowl::LookAtString() const {
+std::string_view MashedPotatoBowl::LookAtString() const {
     return HasPotatoes ? "Mashed potatoes - my favorite!" : "It is the bowl Mom always\nuses for mashed potatoes.";
 }
 

@@ -16,8 +16,8 @@ public:
     bool HasPotatoes = false;
 
     void AddedToGame() override;
-    std::string Name() const override;
-    std::string LookAtString() const override;
+    const std::string& Name() const override;
+    std::string_view LookAtString() const override;
 };
 
 }  // namespace Brollo

@@ -76,7 +76,7 @@ bool Oven::CanItemInteract(InventoryItem& item) {
     return OpenableContainer::CanItemInteract(item);
 }
 
-std::string Oven::GetItemInteractText(InventoryItem& item) {
+std::string_view Oven::GetItemInteractText(InventoryItem& item) {
     if (dynamic_cast<Gravy*>(&item)) return "Fill Gravy Boat";
     return OpenableContainer::GetItemInteractText(item);
 }

@@ -52,14 +52,17 @@ bool Potatoes::HasIngredient(const std::string& shortName) const {
 
 void Potatoes::Play(const std::string& sequenceName) { Animation()->PlaySequence(sequenceName); }
 
-std::string Potatoes::Name() const { return HaveAllIngredients() ? "Seasoned Potatoes" : "Potatoes"; }
+const std::string& Potatoes::Name() const {
+    static const std::string seasoned = "Seasoned Potatoes", plain = "Potatoes";
+    return HaveAllIngredients() ? seasoned : plain;
+}
 
 void Potatoes::AddedToRoom() {
     InteractableEntity::AddedToRoom();
     if (!Cooked()) Play(Peeled() ? "Peeled" : "Unpeeled");
 }
 
-std::string Potatoes::LookAtString() const {
+std::string_view Potatoes::LookAtString() const {
     if (Mashed()) {
         MashedPotatoBowl* bowl = MashedPotatoBowl::Instance.Get();
         if (bowl && !bowl->HasPotatoes) return "They are mashed - I just\nneed something to serve them in.";
@@ -75,11 +78,11 @@ std::string Potatoes::LookAtString() const {
 
 bool Potatoes::CanItemInteract(InventoryItem& item) { return Cooked(); }
 
-std::string Potatoes::GetItemInteractText(InventoryItem& item) {
+std::string_view Potatoes::GetItemInteractText(InventoryItem& item) {
     if (!Cooked()) return {};
     if (dynamic_cast<MashedPotatoBowl*>(&item)) return "Put Potatoes into Bowl";
     if (dynamic_cast<Masher*>(&item)) return "Mash the Potatoes";
-    return "Add " + item.ShortName() + " to Potatoes";
+    return itemText.Join({"Add ", item.ShortName(), " to Potatoes"});
 }
 
 bool Potatoes::ItemInteract(InventoryItem& item) {
@@ -115,7 +118,7 @@ bool Potatoes::ItemInteract(InventoryItem& item) {
 }
 
 bool Potatoes::AddIngredient(InventoryItem& item) {
-    const std::string shortName = item.ShortName();
+    const std::string& shortName = item.ShortName();
     if (HasIngredient(shortName)) {
         FoodWorld::PlayerSays("I've already added\nenough " + shortName + ".", 2);
         return false;

@@ -24,11 +24,11 @@ public:
     /// Plays one of the sequences "Unpeeled", "Peeled" or "PotatoPot".
     void Play(const std::string& sequenceName);
 
-    std::string Name() const override;
+    const std::string& Name() const override;
     void AddedToRoom() override;
-    std::string LookAtString() const override;
+    std::string_view LookAtString() const override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
 
 private:

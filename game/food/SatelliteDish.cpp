@@ -41,7 +41,7 @@ void SatelliteDish::Leave(Pigeon& pigeon) {
 
 bool SatelliteDish::CanItemInteract(Questrel::InventoryItem& item) { return dynamic_cast<FakeOwl*>(&item); }
 
-std::string SatelliteDish::GetItemInteractText(Questrel::InventoryItem& item) {
+std::string_view SatelliteDish::GetItemInteractText(Questrel::InventoryItem& item) {
     if (!dynamic_cast<FakeOwl*>(&item)) return {};
     return "Put Fake Owl next to Satellite Dish";
 }

@@ -22,7 +22,7 @@ public:
     void AddedToRoom() override;
     void RemovedFromRoom() override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
 
     /// Whether the pigeon may land; it interrupts the TV.

@@ -57,7 +57,7 @@ void Sink::RemovedFromGame() {
     }
 }
 
-std::string Sink::ActionString() const { return On ? "Turn Water off" : "Turn Water on"; }
+std::string_view Sink::ActionString() const { return On ? "Turn Water off" : "Turn Water on"; }
 
 bool Sink::Interact(Questrel::RoomObject& entity) {
     if (!InteractableEntity::Interact(entity)) return false;

@@ -28,7 +28,7 @@ public:
     void Update(float secondsElapsed) override;
     void AddedToGame() override;
     void RemovedFromGame() override;
-    std::string ActionString() const override;
+    std::string_view ActionString() const override;
     bool Interact(Questrel::RoomObject& entity) override;
     void StartInteraction() override;
 

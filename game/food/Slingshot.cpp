@@ -96,7 +96,7 @@ void Slingshot::CreateBrusselShooter() {
 
 bool Slingshot::CanItemInteract(InventoryItem& item) { return dynamic_cast<BrusselSprouts*>(&item); }
 
-std::string Slingshot::GetItemInteractText(InventoryItem& item) {
+std::string_view Slingshot::GetItemInteractText(InventoryItem& item) {
     if (!dynamic_cast<BrusselSprouts*>(&item)) return {};
     return "Use Brussels Sprouts as Slingshot Ammo";
 }

@@ -32,7 +32,7 @@ public:
     static void DrawShotPath(JexMath::Vector2 point, JexMath::Vector2 direction);
 
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     /// The carried sprouts on the lying slingshot load it; always false.
     bool ItemInteract(Questrel::InventoryItem& item) override;
     Questrel::InventoryItem* Pickup(Questrel::RoomObject& entity, bool playSound) override;

@@ -85,7 +85,7 @@ void TV::RemovedFromGame() {
     }
 }
 
-std::string TV::LookAtString() const { return On ? "The Thanksgiving football games are on." : "It is off."; }
+std::string_view TV::LookAtString() const { return On ? "The Thanksgiving football games are on." : "It is off."; }
 
 void TV::RespondToInterrupt() {
     if (Interrupted) {

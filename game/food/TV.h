@@ -42,7 +42,7 @@ public:
     void Update(float secondsElapsed) override;
     void AddedToGame() override;
     void RemovedFromGame() override;
-    std::string LookAtString() const override;
+    std::string_view LookAtString() const override;
 
 private:
     void Play(const std::string& sequenceName);

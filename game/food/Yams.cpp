@@ -25,7 +25,7 @@ void Yams::AddedToRoom() {
 
 bool Yams::CanItemInteract(Questrel::InventoryItem& item) { return dynamic_cast<ServingSpoon*>(&item); }
 
-std::string Yams::GetItemInteractText(Questrel::InventoryItem& item) {
+std::string_view Yams::GetItemInteractText(Questrel::InventoryItem& item) {
     if (!dynamic_cast<ServingSpoon*>(&item)) return {};
     return "Put Serving Spoon in Yams";
 }

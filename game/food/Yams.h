@@ -15,7 +15,7 @@ public:
 
     void AddedToRoom() override;
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
     Questrel::InventoryItem* Pickup(Questrel::RoomObject& entity, bool playSound) override;
 };

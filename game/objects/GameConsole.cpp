@@ -59,8 +59,8 @@ bool GameConsole::CanItemInteract(Questrel::InventoryItem& item) {
     return dynamic_cast<GorbwingCartridge*>(&item) != nullptr;
 }
 
-std::string GameConsole::GetItemInteractText(Questrel::InventoryItem& item) {
-    return CanItemInteract(item) ? "Insert Game Cartridge" : std::string();
+std::string_view GameConsole::GetItemInteractText(Questrel::InventoryItem& item) {
+    return CanItemInteract(item) ? "Insert Game Cartridge" : std::string_view();
 }
 
 bool GameConsole::ItemInteract(Questrel::InventoryItem& item) {

@@ -22,7 +22,7 @@ public:
     bool HasPower() const { return hasPower; }
 
     bool CanItemInteract(Questrel::InventoryItem& item) override;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
     bool Interact(Questrel::RoomObject& entity) override;
     void StartInteraction() override;

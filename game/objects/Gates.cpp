@@ -18,7 +18,7 @@ using Questrel::RoomObject;
 namespace {
 
 /// Whether the player may pass the gate: not while Granny waits, unpushed, in the gate's zone.
-bool GrannyAllows(const Gate& gate, RoomObject& entity, const std::string& line) {
+bool GrannyAllows(const Gate& gate, RoomObject& entity, std::string_view line) {
     auto* player = dynamic_cast<AdventurePlayer*>(&entity);
     if (!player) return true;
     Granny* granny = Granny::Instance.Get();

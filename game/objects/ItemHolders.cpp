@@ -30,9 +30,9 @@ ItemHolder::ItemHolder(const std::string& imageName, std::string textEnding)
     SetOpen(true);
 }
 
-std::string ItemHolder::GetItemInteractText(InventoryItem& item) {
+std::string_view ItemHolder::GetItemInteractText(InventoryItem& item) {
     if (TextEnding.empty()) return ItemContainer::GetItemInteractText(item);
-    return "Put " + item.ShortName() + TextEnding;
+    return itemText.Join({"Put ", item.ShortName(), TextEnding});
 }
 
 CafeTable::CafeTable() : ItemHolder("CafeTable", " on Table") {

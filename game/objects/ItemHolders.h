@@ -14,7 +14,7 @@ public:
     ItemHolder(const std::string& imageName, std::string textEnding);
     /// Empty for the container's own text.
     std::string TextEnding;
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
 };
 
 class CafeTable : public ItemHolder {

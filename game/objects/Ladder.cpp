@@ -50,7 +50,7 @@ void Ladder::AddedToGame() {
     }
 }
 
-std::string Ladder::ActionString() const {
+std::string_view Ladder::ActionString() const {
     if (!Visible) return {};
     return Extended ? "Climb Ladder" : "Extend Ladder";
 }

@@ -29,7 +29,7 @@ public:
 
     float CollisionPriority() const override;
     void AddedToGame() override;
-    std::string ActionString() const override;
+    std::string_view ActionString() const override;
     bool Interact(Questrel::RoomObject& entity) override;
     Questrel::Room* GetOtherRoom(Questrel::Room* fromRoom) const override;
 

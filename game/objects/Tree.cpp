@@ -35,25 +35,23 @@ Tree::Tree() : SimpleWallObject("Tree") {
 void Tree::RegisterLeafParticle() {
     AdventureGameState* state = AdventureGameState::Instance;
     if (!state || !state->PixelParticleSystem) return;
-    for (Questrel::Room* room : state->AllRooms()) {
-        if (room->Name != "FrontYard") continue;
-        try {
-            state->PixelParticleSystem->GetParticleType(LeafParticleType);
-            return;
-        } catch (const Jexora::LookupError&) {
-        }
-        auto leaf = std::make_shared<LitDriftParticle>();
-        leaf->Color = LeafColor;
-        leaf->Duration = 10;
-        leaf->DurationRand = 0.5f;
-        leaf->DriftDX = 20;
-        leaf->DriftDY = 30;
-        leaf->DriftDelta = 60;
-        leaf->BaseY = room->FloorBack();
-        leaf->Fade = true;
-        state->PixelParticleSystem->AddParticleType(LeafParticleType, leaf);
+    Questrel::Room* room = state->FindRoom("FrontYard");
+    if (!room) return;
+    try {
+        state->PixelParticleSystem->GetParticleType(LeafParticleType);
         return;
+    } catch (const Jexora::LookupError&) {
     }
+    auto leaf = std::make_shared<LitDriftParticle>();
+    leaf->Color = LeafColor;
+    leaf->Duration = 10;
+    leaf->DurationRand = 0.5f;
+    leaf->DriftDX = 20;
+    leaf->DriftDY = 30;
+    leaf->DriftDelta = 60;
+    leaf->BaseY = room->FloorBack();
+    leaf->Fade = true;
+    state->PixelParticleSystem->AddParticleType(LeafParticleType, leaf);
 }
 
 void Tree::Update(float secondsElapsed) {

@@ -14,7 +14,7 @@ WallOutlet::WallOutlet() : IsPowered(!Story::Has(StoryFlag::KidsSitting)) {
     depth = 0.9f;
 }
 
-std::string WallOutlet::ActionString() const { return IsPowered ? "Unplug Power Cord" : "Plug in Power Cord"; }
+std::string_view WallOutlet::ActionString() const { return IsPowered ? "Unplug Power Cord" : "Plug in Power Cord"; }
 
 bool WallOutlet::Interact(Questrel::RoomObject& entity) {
     if (!dynamic_cast<Questrel::AdventurePlayer*>(&entity) || !powerable) return false;

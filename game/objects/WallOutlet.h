@@ -14,7 +14,7 @@ public:
 
     bool IsPowered;
 
-    std::string ActionString() const override;
+    std::string_view ActionString() const override;
     bool Interact(Questrel::RoomObject& entity) override;
     virtual void Unplug();
     virtual void PlugIn();

@@ -57,10 +57,8 @@ bool PlayerInFrontOf(float floorLine) {
 GarageDoor* FindGarageDoor() {
     AdventureGameState* state = AdventureGameState::Instance;
     if (!state) return nullptr;
-    for (Questrel::Room* room : state->AllRooms())
-        if (room->Name == "Garage")
-            if (auto* garage = dynamic_cast<Garage*>(room)) return garage->GarageDoor;
-    return nullptr;
+    auto* garage = dynamic_cast<Garage*>(state->FindRoom("Garage"));
+    return garage ? garage->GarageDoor : nullptr;
 }
 
 }  // namespace

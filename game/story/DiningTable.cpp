@@ -49,12 +49,12 @@ void DiningTable::AddedToGame() {
     UpdateItems(false);
 }
 
-std::string DiningTable::ActionString() const {
+std::string_view DiningTable::ActionString() const {
     if (!Story::Has(StoryFlag::DiningTableExtended)) return "Extend Table";
     return InteractableEntity::ActionString();
 }
 
-std::string DiningTable::LookAtString() const {
+std::string_view DiningTable::LookAtString() const {
     if (!Story::Has(StoryFlag::DiningTableHasBoard)) return "It is long enough, now,\nbut it is missing a middle...";
     if (!Story::Has(StoryFlag::DiningTableHasTablecloth))
         return "It is long enough, now,\nbut it still looks terrible!";
@@ -65,9 +65,9 @@ std::string DiningTable::LookAtString() const {
     return "All ready for some food!";
 }
 
-std::string DiningTable::GetItemInteractText(InventoryItem& item) {
+std::string_view DiningTable::GetItemInteractText(InventoryItem& item) {
     if (StoryCast::KindOf(item) == StoryCast::TableThing::FenceBoard) return "Put Board into Table.";
-    return "Put " + item.ShortName() + " on Table";
+    return itemText.Join({"Put ", item.ShortName(), " on Table"});
 }
 
 bool DiningTable::Interact(Questrel::RoomObject& entity) {

@@ -29,10 +29,10 @@ public:
     bool HasSlicedHam() const { return Story::Has(StoryFlag::SlicedHamOnTable); }
 
     void AddedToGame() override;
-    std::string ActionString() const override;
-    std::string LookAtString() const override;
+    std::string_view ActionString() const override;
+    std::string_view LookAtString() const override;
     bool CanItemInteract(Questrel::InventoryItem&) override { return true; }
-    std::string GetItemInteractText(Questrel::InventoryItem& item) override;
+    std::string_view GetItemInteractText(Questrel::InventoryItem& item) override;
     bool ItemInteract(Questrel::InventoryItem& item) override;
     bool Interact(Questrel::RoomObject& entity) override;
 

@@ -25,7 +25,6 @@
 namespace Brollo {
 
 using namespace Jexora;
-using Questrel::World;
 
 namespace {
 

@@ -23,7 +23,6 @@
 namespace Brollo {
 
 using namespace Jexora;
-using Questrel::World;
 
 InGame* InGame::Instance() { return dynamic_cast<InGame*>(Questrel::AdventureGameState::Instance); }
 

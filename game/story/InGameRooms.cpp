@@ -36,13 +36,14 @@ void AddZoneNamed(InGame& state, const std::string& name) {
 }  // namespace
 
 void InGame::AddRooms() {
-    auto place = [this](const std::string& name, std::shared_ptr<Room> room, const std::string& other,
+    auto place = [this](const std::string& name, const std::shared_ptr<Room>& room, const std::string& other,
                         ERoomPosition position, bool sized = false) -> Room& {
         AddRoom(name, room, GetRoom(other), position, sized);
         return *room;
     };
     auto outside = [](const std::string& backdrop) { return World::Make<OutsideRoom>(backdrop); };
-    auto sideDoor = [this](std::shared_ptr<Questrel::SideDoor> door, const std::string& left, const std::string& right,
+    auto sideDoor = [this](const std::shared_ptr<Questrel::SideDoor>& door, const std::string& left,
+                           const std::string& right,
                            float xOffset = 0) { AddSideDoor(door, GetRoom(left), GetRoom(right), xOffset, 0); };
     auto stairs = [this](const std::string& room1, float offset1, const std::string& room2, float offset2, bool up) {
         std::shared_ptr<Questrel::Door> first = up ? std::shared_ptr<Questrel::Door>(World::Make<StairsUp>())

@@ -1,5 +1,8 @@
 #pragma once
+#include <iterator>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/save/JexSaveState.h"
@@ -84,10 +87,19 @@ static_assert(Count == 34);
 
 /// Reading and writing story flags in the save state.
 namespace Story {
+/// The save key of a flag named above, made once: prompts read flags every frame, and a key made
+/// for each read would be an allocation each time. None for another name.
+inline const std::string* KeyOf(std::string_view flag) {
+    static const std::vector<std::string> keys(std::begin(StoryFlag::All), std::end(StoryFlag::All));
+    for (const std::string& key : keys)
+        if (key == flag) return &key;
+    return nullptr;
+}
 /// Whether the flag is set; an absent key is false, and so is a key of another kind, which only a
 /// damaged save file holds.
 inline bool Has(std::string_view flag) {
     try {
+        if (const std::string* key = KeyOf(flag)) return Jexora::JexSaveState::GetBool(*key);
         return Jexora::JexSaveState::GetBool(std::string(flag));
     } catch (const Jexora::InvalidOperation&) {
         return false;

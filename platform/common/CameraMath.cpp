@@ -4,18 +4,6 @@
 
 namespace Platform {
 
-Matrix4 Multiply(const Matrix4& a, const Matrix4& b) {
-    Matrix4 r{};
-    for (int c = 0; c < 4; ++c) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += a[k * 4 + row] * b[c * 4 + k];
-            r[c * 4 + row] = sum;
-        }
-    }
-    return r;
-}
-
 Float4 Transform(const Matrix4& m, Float4 v) {
     return {m[0] * v.X + m[4] * v.Y + m[8] * v.Z + m[12] * v.W, m[1] * v.X + m[5] * v.Y + m[9] * v.Z + m[13] * v.W,
             m[2] * v.X + m[6] * v.Y + m[10] * v.Z + m[14] * v.W, m[3] * v.X + m[7] * v.Y + m[11] * v.Z + m[15] * v.W};
@@ -55,31 +43,6 @@ Matrix4 DerivedView(const CameraState& camera) {
     v[13] = -(v[1] * p.X + v[5] * p.Y + v[9] * p.Z);
     v[14] = -(v[2] * p.X + v[6] * p.Y + v[10] * p.Z);
     return v;
-}
-
-Matrix4 DerivedProjection(const CameraState& camera, float aspect) {
-    if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1;
-    float n = camera.Near, f = camera.Far;
-    float depth = f - n;
-    if (depth == 0) depth = 1;
-    Matrix4 m{};
-    if (camera.Orthographic) {
-        float h = camera.OrthoSize != 0 ? camera.OrthoSize : 1;
-        m[0] = 1 / (h * aspect);
-        m[5] = 1 / h;
-        m[10] = 2 / depth;
-        m[14] = -(f + n) / depth;
-        m[15] = 1;
-    } else {
-        float t = std::tan(camera.FieldOfViewDegrees * 3.14159265358979f / 360);
-        float cot = t != 0 ? 1 / t : 1;
-        m[0] = cot / aspect;
-        m[5] = cot;
-        m[10] = (f + n) / depth;
-        m[11] = 1;
-        m[14] = -2 * f * n / depth;
-    }
-    return m;
 }
 
 Matrix4 ViewOf(const CameraState& camera) { return camera.View ? *camera.View : DerivedView(camera); }

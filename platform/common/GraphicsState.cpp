@@ -298,11 +298,6 @@ GraphicsState::Material& GraphicsState::MutableMaterial(MaterialId material) {
     return *slot;
 }
 
-const GraphicsState::Material* GraphicsState::FindMaterial(MaterialId material) const {
-    auto it = materials.find(material);
-    return it == materials.end() ? nullptr : it->second.get();
-}
-
 MaterialId GraphicsState::CopyMaterial(MaterialId material) {
     auto copy = std::make_shared<Material>(*MaterialAt(material));
     MaterialId id = nextMaterial++;
@@ -466,7 +461,6 @@ void GraphicsState::EndFrame() {
         }
     }
 
-    BeginDrawing();
     for (const CameraRecord* camera : cameraOrder) {
         cameraDraws.clear();
         for (const Draw& d : queue) {

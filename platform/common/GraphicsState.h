@@ -112,7 +112,6 @@ public:
     bool EndedThisFrame() const { return endedThisFrame; }
 
     const Texture* FindTexture(TextureId texture) const;
-    const Material* FindMaterial(MaterialId material) const;
     const Target* FindTarget(TargetId target) const;
     std::shared_ptr<const MeshSnapshot> MeshContents(MeshId mesh) const;
     const std::vector<Draw>& Queued() const { return queue; }
@@ -128,8 +127,6 @@ protected:
     virtual void TargetCreated(TargetId id, const Target& target) {}
     virtual void TargetDestroyed(TargetId id) {}
     virtual void MeshDestroyed(MeshId id) {}
-    /// The frame is about to be drawn.
-    virtual void BeginDrawing() {}
     /// Clears and draws one camera's view; returns the number of draw calls issued.
     virtual int DrawCamera(const CameraRecord& camera, int targetWidth, int targetHeight,
                            const std::vector<const Draw*>& draws) = 0;

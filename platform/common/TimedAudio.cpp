@@ -5,14 +5,6 @@
 
 namespace Platform {
 
-ClipId TimedAudio::LoadClip(std::span<const std::uint8_t> wavBytes) {
-    try {
-        return LoadClip(DecodeWav(wavBytes, "sound"));
-    } catch (const FormatError&) {
-        return 0;
-    }
-}
-
 ClipId TimedAudio::LoadClip(const PcmClip& pcm) {
     ClipId id = nextClip++;
     clipSeconds[id] = static_cast<double>(pcm.Frames()) / std::max(pcm.SampleRate, 1);

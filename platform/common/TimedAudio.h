@@ -21,7 +21,7 @@ public:
     explicit TimedAudio(bool available) : available(available) {}
 
     bool Available() const override { return available; }
-    ClipId LoadClip(std::span<const std::uint8_t> wavBytes) override;
+    using IAudio::LoadClip;
     ClipId LoadClip(const PcmClip& pcm) override;
     void UnloadClip(ClipId clip) override;
     float ClipSeconds(ClipId clip) const override;

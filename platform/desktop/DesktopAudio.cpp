@@ -67,14 +67,6 @@ DesktopAudio::~DesktopAudio() {
     alcCloseDevice(device->Handle);
 }
 
-ClipId DesktopAudio::LoadClip(std::span<const std::uint8_t> wavBytes) {
-    try {
-        return LoadClip(DecodeWav(wavBytes, "sound"));
-    } catch (const FormatError&) {
-        return 0;
-    }
-}
-
 ClipId DesktopAudio::LoadClip(const PcmClip& pcm) {
     if ((pcm.Channels != 1 && pcm.Channels != 2) || pcm.SampleRate <= 0) return 0;
     Clip clip;

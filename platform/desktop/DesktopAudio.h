@@ -18,7 +18,7 @@ public:
     ~DesktopAudio() override;
 
     bool Available() const override { return true; }
-    ClipId LoadClip(std::span<const std::uint8_t> wavBytes) override;
+    using IAudio::LoadClip;
     ClipId LoadClip(const PcmClip& pcm) override;
     void UnloadClip(ClipId clip) override;
     float ClipSeconds(ClipId clip) const override;

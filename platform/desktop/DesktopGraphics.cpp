@@ -68,18 +68,25 @@ void main() { gl_FragColor = texture2D(uTexture, vUV); }
 
 enum Attribute : GLuint { PositionAttribute = 0, ColorAttribute = 1, UVAttribute = 2, NormalAttribute = 3 };
 
+// Shaders and programs report success and their log through calls of the same form.
+template <typename GetStatus, typename GetLog, typename Destroy>
+void RequireStatus(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Destroy destroy,
+                   const char* failure) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    destroy(object);
+    throw std::runtime_error(std::string(failure) + log);
+}
+
 GLuint Compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("OpenGL ES shader does not compile: ") + log);
-    }
+    RequireStatus(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+                  "OpenGL ES shader does not compile: ");
     return shader;
 }
 
@@ -97,14 +104,8 @@ GLuint Link(const char* vertex, const char* fragment, bool meshAttributes) {
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("OpenGL ES program does not link: ") + log);
-    }
+    RequireStatus(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+                  "OpenGL ES program does not link: ");
     return program;
 }
 

@@ -5,7 +5,32 @@
 namespace Platform {
 namespace {
 
-float AxisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 32767.0f); }
+// SDL's controller parts and the engine's names for them.
+constexpr std::pair<SDL_GameControllerAxis, PadAxis> Axes[] = {
+    {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::StickX},
+    {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::StickY},
+    {SDL_CONTROLLER_AXIS_RIGHTX, PadAxis::RightStickX},
+    {SDL_CONTROLLER_AXIS_RIGHTY, PadAxis::RightStickY},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadAxis::TriggerLeft},
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::TriggerRight}};
+constexpr std::pair<SDL_GameControllerButton, Pad::Button> Buttons[] = {
+    {SDL_CONTROLLER_BUTTON_A, Pad::A},
+    {SDL_CONTROLLER_BUTTON_B, Pad::B},
+    {SDL_CONTROLLER_BUTTON_X, Pad::X},
+    {SDL_CONTROLLER_BUTTON_Y, Pad::Y},
+    {SDL_CONTROLLER_BUTTON_START, Pad::Start},
+    {SDL_CONTROLLER_BUTTON_BACK, Pad::Back},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Pad::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Pad::RightShoulder}};
+/// In the order the held d-pad buttons are kept: up, down, left, right.
+constexpr SDL_GameControllerButton DPadButtons[] = {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                                                    SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+
+/// SDL's sticks grow downward, the engine's upward.
+float AxisValue(PadAxis axis, Sint16 raw) {
+    const float v = std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
+    return axis == PadAxis::StickY || axis == PadAxis::RightStickY ? -v : v;
+}
 
 }  // namespace
 
@@ -31,18 +56,8 @@ void DesktopInput::OpenController(int deviceIndex) {
     const char* name = SDL_GameControllerName(controller);
     events.PadAdded(id, name != nullptr ? name : "Game Controller");
     // A pad may be plugged in with a stick or trigger already away from rest.
-    const std::pair<SDL_GameControllerAxis, PadAxis> axes[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, PadAxis::StickX},
-        {SDL_CONTROLLER_AXIS_LEFTY, PadAxis::StickY},
-        {SDL_CONTROLLER_AXIS_RIGHTX, PadAxis::RightStickX},
-        {SDL_CONTROLLER_AXIS_RIGHTY, PadAxis::RightStickY},
-        {SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadAxis::TriggerLeft},
-        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadAxis::TriggerRight}};
-    for (auto [sdl, axis] : axes) {
-        float v = AxisValue(SDL_GameControllerGetAxis(controller, sdl));
-        if (axis == PadAxis::StickY || axis == PadAxis::RightStickY) v = -v;
-        events.PadAxisMoved(id, axis, v);
-    }
+    for (auto [sdl, axis] : Axes)
+        events.PadAxisMoved(id, axis, AxisValue(axis, SDL_GameControllerGetAxis(controller, sdl)));
 }
 
 void DesktopInput::CloseController(SDL_JoystickID id) {
@@ -277,84 +292,25 @@ bool DesktopInput::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEREMOVED:
             CloseController(e.cdevice.which);
             return true;
-        case SDL_CONTROLLERAXISMOTION: {
-            float v = AxisValue(e.caxis.value);
-            PadAxis axis;
-            switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX:
-                    axis = PadAxis::StickX;
-                    break;
-                case SDL_CONTROLLER_AXIS_LEFTY:
-                    axis = PadAxis::StickY, v = -v;
-                    break;
-                case SDL_CONTROLLER_AXIS_RIGHTX:
-                    axis = PadAxis::RightStickX;
-                    break;
-                case SDL_CONTROLLER_AXIS_RIGHTY:
-                    axis = PadAxis::RightStickY, v = -v;
-                    break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
-                    axis = PadAxis::TriggerLeft;
-                    break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-                    axis = PadAxis::TriggerRight;
-                    break;
-                default:
-                    return true;
+        case SDL_CONTROLLERAXISMOTION:
+            for (auto [sdl, axis] : Axes) {
+                if (sdl == e.caxis.axis) events.PadAxisMoved(e.caxis.which, axis, AxisValue(axis, e.caxis.value));
             }
-            events.PadAxisMoved(e.caxis.which, axis, v);
             return true;
-        }
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             const SDL_JoystickID id = e.cbutton.which;
-            auto dpad = [&](int which) {
+            for (auto [sdl, button] : Buttons) {
+                if (sdl == e.cbutton.button) events.PadButton(id, button, down);
+            }
+            for (std::size_t which = 0; which < std::size(DPadButtons); ++which) {
+                if (DPadButtons[which] != e.cbutton.button) continue;
                 auto& held = dpadHeld[id];
                 held[which] = down;
                 auto on = [&](int i) { return held[i] ? 1.0f : 0.0f; };
                 events.PadAxisMoved(id, PadAxis::DPadX, on(3) - on(2));
                 events.PadAxisMoved(id, PadAxis::DPadY, on(0) - on(1));
-            };
-            switch (e.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_A:
-                    events.PadButton(id, Pad::A, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                    events.PadButton(id, Pad::B, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_X:
-                    events.PadButton(id, Pad::X, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_Y:
-                    events.PadButton(id, Pad::Y, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_START:
-                    events.PadButton(id, Pad::Start, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_BACK:
-                    events.PadButton(id, Pad::Back, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-                    events.PadButton(id, Pad::LeftShoulder, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-                    events.PadButton(id, Pad::RightShoulder, down);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    dpad(0);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    dpad(1);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    dpad(2);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    dpad(3);
-                    break;
-                default:
-                    break;
             }
             return true;
         }

@@ -105,7 +105,7 @@ inline std::vector<FixtureImage> DefaultImages() {
 /// StartInGame.
 class AdventureHarness {
 public:
-    explicit AdventureHarness(Platform::HeadlessOptions options = Options(), bool touchControls = false,
+    explicit AdventureHarness(const Platform::HeadlessOptions& options = Options(), bool touchControls = false,
                               std::vector<FixtureImage> images = DefaultImages())
         : platform(options) {
         Platform::SetCurrent(&platform);

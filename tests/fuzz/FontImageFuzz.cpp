@@ -19,16 +19,6 @@ namespace {
 
 using namespace Jexora;
 
-class CountingContext : public Jex2DGraphicsContext {
-public:
-    using Jex2DGraphicsContext::DrawImage;
-    void DrawImage(const JexImage&, float, float, float, JexMath::Rectangle, JexColor, float,
-                   JexMath::SpriteEffects) override {
-        ++Draws;
-    }
-    int Draws = 0;
-};
-
 std::unique_ptr<Platform::HeadlessPlatform> platform;
 
 }  // namespace
@@ -77,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!image) return 0;
-    CountingContext context;
+    FuzzSupport::CountingContext context;
     // Both ways the game makes a font from a picture: scanned for its grid, or the fixed layout.
     try {
         JexFont scanned(image, false);

@@ -1,31 +1,31 @@
 #pragma once
-// What the fuzz targets share: a scratch folder, small pictures made here, and the use of a font
-// that every target which makes fonts puts them to.
-#include <unistd.h>
-
+// What the fuzz targets that read pictures share: small pictures made here, a graphics context that
+// only counts, and the use of a font that every target which makes fonts puts them to.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/graphics/Jex2DGraphicsContext.h"
 #include "engine/graphics/JexColor.h"
 #include "engine/graphics/JexFont.h"
+#include "engine/graphics/JexImage.h"
 #include "platform/Image.h"
 
 namespace FuzzSupport {
 
-/// A fresh folder for this process; the target removes it at exit.
-inline std::filesystem::path ScratchFolder(std::string_view name) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("brollovia-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+/// Counts what is drawn; the glyph rectangles come straight from the input.
+class CountingContext : public Jexora::Jex2DGraphicsContext {
+public:
+    using Jexora::Jex2DGraphicsContext::DrawImage;
+    void DrawImage(const Jexora::JexImage&, float, float, float, JexMath::Rectangle, Jexora::JexColor, float,
+                   JexMath::SpriteEffects) override {
+        ++Draws;
+    }
+    int Draws = 0;
+};
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);

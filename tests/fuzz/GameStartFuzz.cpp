@@ -2,42 +2,30 @@
 // "Start Over" is chosen in the pause menu by keys. A damaged file may be logged by the host as an
 // exception; nothing may crash, hang, leak or read out of bounds, and "Start Over" must be reached.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
-#include "tests/fuzz/FuzzSupport.h"
-#include "tests/robustness/GameLaunch.h"
+#include "tests/fuzz/GameInPlay.h"
 
 namespace {
 
-std::filesystem::path folder;
-std::unique_ptr<RobustnessTest::GameLaunch> launch;
+FuzzSupport::GameInPlay* game = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (std::getenv("BROLLOVIA_CONTENT") == nullptr) std::abort();
-    folder = FuzzSupport::ScratchFolder("start");
-    launch = std::make_unique<RobustnessTest::GameLaunch>(folder);
-    launch->ToPlay();
-    // Ended before the world's own statics, which were made after this one.
-    std::atexit([] {
-        launch.reset();
-        std::filesystem::remove_all(folder);
-    });
+    game = &FuzzSupport::LaunchToPlay("start");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::filesystem::remove(folder / "PlayerPrefs.damaged");
+    std::filesystem::remove(game->Folder / "PlayerPrefs.damaged");
     {
-        std::ofstream file(folder / "PlayerPrefs", std::ios::binary);
+        std::ofstream file(game->Folder / "PlayerPrefs", std::ios::binary);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    launch->Replay();
-    launch->Frames(20);
-    launch->StartOver();  // throws, and so fails the run, when the menu or the new game is not reached
+    game->Launch->Replay();
+    game->Launch->Frames(20);
+    game->Launch->StartOver();  // throws, and so fails the run, when the menu or the new game is not reached
     return 0;
 }

@@ -24,6 +24,7 @@
 #include "platform/Image.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/launch/Folders.h"
 
 namespace {
 
@@ -32,17 +33,6 @@ using namespace Jexora;
 class ManifestGame : public JexGame2D {
 public:
     ManifestGame() : JexGame2D(320, 200) {}
-};
-
-/// Counts what is drawn; the glyph rectangles come straight from the input.
-class CountingContext : public Jex2DGraphicsContext {
-public:
-    using Jex2DGraphicsContext::DrawImage;
-    void DrawImage(const JexImage&, float, float, float, JexMath::Rectangle, JexColor, float,
-                   JexMath::SpriteEffects) override {
-        ++Draws;
-    }
-    int Draws = 0;
 };
 
 std::filesystem::path root;
@@ -61,7 +51,7 @@ void WritePictures(const std::filesystem::path& textures) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    root = FuzzSupport::ScratchFolder("manifest");
+    root = TestLaunch::ScratchFolder("fuzz-manifest");
     WritePictures(root / "Textures");
     Platform::HeadlessOptions options;
     options.ContentRoot = root;
@@ -120,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    CountingContext context;
+    FuzzSupport::CountingContext context;
     for (const ImageManifestSpriteSheet& sheet : manifest.SpriteSheets) {
         for (const ImageManifestFont& record : sheet.Fonts) {
             std::shared_ptr<JexFont> font;

@@ -2,17 +2,14 @@
 // game builds its world from it and plays a few frames. A damaged layout may be logged by the host
 // as an exception; nothing may crash, leak or read out of bounds.
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "adventure/rooms/SaveableRoom.h"
 #include "engine/save/StreamJexSaveState.h"
-#include "tests/fuzz/FuzzSupport.h"
-#include "tests/robustness/GameLaunch.h"
+#include "tests/fuzz/GameInPlay.h"
 
 namespace {
 
@@ -34,22 +31,13 @@ public:
     void DeleteSaveData() override {}
 };
 
-std::filesystem::path folder;
-std::unique_ptr<RobustnessTest::GameLaunch> launch;
+FuzzSupport::GameInPlay* game = nullptr;
 std::shared_ptr<FuzzedLayouts> layouts;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (std::getenv("BROLLOVIA_CONTENT") == nullptr) std::abort();
-    folder = FuzzSupport::ScratchFolder("rooms");
-    launch = std::make_unique<RobustnessTest::GameLaunch>(folder);
-    launch->ToPlay();
-    // Ended before the world's own statics, which were made after this one.
-    std::atexit([] {
-        launch.reset();
-        std::filesystem::remove_all(folder);
-    });
+    game = &FuzzSupport::LaunchToPlay("rooms");
     layouts = std::make_shared<FuzzedLayouts>();
     return 0;
 }
@@ -57,7 +45,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     layouts->Bytes.assign(reinterpret_cast<const char*>(data), size);
     Questrel::SaveableRoom::RoomSaveState = layouts;
-    launch->Replay();
-    launch->Frames(5);
+    game->Launch->Replay();
+    game->Launch->Frames(5);
     return 0;
 }

@@ -1,28 +1,11 @@
 #include <cmath>
 
 #include "tests/platform/DesktopFixture.h"
+#include "tests/platform/StereoMeasure.h"
 #include "tests/platform/WavBuilder.h"
 
 namespace Platform {
 namespace {
-
-struct Measure {
-    double Left = 0, Right = 0;  ///< root mean square
-    int Crossings = 0;           ///< upward zero crossings of the left channel
-};
-
-Measure Analyse(const std::vector<float>& stereo) {
-    Measure m;
-    const std::size_t frames = stereo.size() / 2;
-    for (std::size_t i = 0; i < frames; ++i) {
-        m.Left += stereo[i * 2] * stereo[i * 2];
-        m.Right += stereo[i * 2 + 1] * stereo[i * 2 + 1];
-        if (i > 0 && stereo[(i - 1) * 2] < 0 && stereo[i * 2] >= 0) ++m.Crossings;
-    }
-    m.Left = std::sqrt(m.Left / frames);
-    m.Right = std::sqrt(m.Right / frames);
-    return m;
-}
 
 class DesktopAudioTest : public ::testing::Test {
 protected:
@@ -37,10 +20,10 @@ protected:
     }
 
     /// Plays one voice alone and measures a tenth of a second from its start.
-    Measure PlayAndMeasure(float volume, float pitch, float pan) {
+    StereoMeasure PlayAndMeasure(float volume, float pitch, float pan) {
         IAudio& audio = platform->Audio();
         VoiceId voice = audio.Play(clip, volume, pitch, pan, false);
-        Measure m = Analyse(platform->RenderAudio(4410));
+        StereoMeasure m = Analyse(platform->RenderAudio(4410));
         audio.Stop(voice);
         return m;
     }
@@ -51,23 +34,23 @@ protected:
 
 TEST_F(DesktopAudioTest, VolumePitchAndPanShapeTheOutput) {
     EXPECT_NEAR(platform->Audio().ClipSeconds(clip), 0.5f, 1e-4);
-    Measure centre = PlayAndMeasure(1, 1, 0);
+    StereoMeasure centre = PlayAndMeasure(1, 1, 0);
     ASSERT_GT(centre.Left, 0.05);
     EXPECT_NEAR(centre.Left, centre.Right, centre.Left * 0.05);
     EXPECT_NEAR(centre.Crossings, 44, 1);  // 441 Hz for 0.1 s
 
-    Measure half = PlayAndMeasure(0.5f, 1, 0);
+    StereoMeasure half = PlayAndMeasure(0.5f, 1, 0);
     EXPECT_NEAR(half.Left / centre.Left, 0.5, 0.03);
 
-    Measure octave = PlayAndMeasure(1, 2, 0);
+    StereoMeasure octave = PlayAndMeasure(1, 2, 0);
     EXPECT_NEAR(octave.Crossings, 88, 2);
 
-    Measure left = PlayAndMeasure(1, 1, -1), right = PlayAndMeasure(1, 1, 1);
+    StereoMeasure left = PlayAndMeasure(1, 1, -1), right = PlayAndMeasure(1, 1, 1);
     EXPECT_GT(left.Left, left.Right * 4);
     EXPECT_GT(right.Right, right.Left * 4);
 
     platform->Audio().SetMasterVolume(0.25f);
-    Measure quiet = PlayAndMeasure(1, 1, 0);
+    StereoMeasure quiet = PlayAndMeasure(1, 1, 0);
     EXPECT_NEAR(quiet.Left / centre.Left, 0.25, 0.03);
 }
 
@@ -79,7 +62,7 @@ TEST_F(DesktopAudioTest, LoopedVoicesGoOnAndOthersEndAndFreeTheirId) {
     platform->RenderAudio(4410);  // twice the clip's length
     EXPECT_FALSE(audio.IsPlaying(once));
     EXPECT_TRUE(audio.IsPlaying(looped));
-    Measure still = Analyse(platform->RenderAudio(4410));
+    StereoMeasure still = Analyse(platform->RenderAudio(4410));
     EXPECT_GT(still.Left, 0.05);
     EXPECT_NEAR(still.Crossings, 44, 2);
 
@@ -114,7 +97,7 @@ TEST_F(DesktopAudioTest, StereoPanShiftsTheBalance) {
     ClipId stereo = audio.LoadClip(MakeWav(samples, 2, 44100));
     ASSERT_NE(stereo, 0u);
     VoiceId voice = audio.Play(stereo, 1, 1, 1, false);
-    Measure m = Analyse(platform->RenderAudio(4410));
+    StereoMeasure m = Analyse(platform->RenderAudio(4410));
     audio.Stop(voice);
     EXPECT_GT(m.Right, m.Left * 4);
 }

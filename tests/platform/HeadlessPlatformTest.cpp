@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/platform/ScreenDrawing.h"
 
 namespace Platform {
 namespace {
@@ -26,36 +27,10 @@ struct ScriptApp : IApp {
     }
 };
 
-MeshId Quad(IGraphics& g, float x0, float y0, float x1, float y1, Rgba8 color) {
-    MeshId mesh = g.CreateMesh();
-    Float3 p[] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-    Rgba8 c[] = {color, color, color, color};
-    Float2 uv[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    std::uint32_t i[] = {0, 1, 2, 0, 2, 3};
-    g.SetMeshData(mesh, {p, c, uv, {}, i});
-    return mesh;
-}
-
-Rgba8 PixelAt(const std::vector<std::uint8_t>& topDown, int width, int height, int x, int yUp) {
-    std::size_t at = (static_cast<std::size_t>(height - 1 - yUp) * width + x) * 4;
-    return {topDown[at], topDown[at + 1], topDown[at + 2], topDown[at + 3]};
-}
-
-// A screen camera of 64 x 32 pixels, one world unit per pixel, origin at the bottom left.
-CameraId PixelCamera(IGraphics& g, std::string_view name, std::uint32_t mask, Rgba8 clear) {
-    CameraId camera = g.CreateCamera(name);
-    CameraState& c = g.Camera(camera);
-    c.LayerMask = mask;
-    c.ClearColor = clear;
-    c.OrthoSize = 16;
-    c.Position = {32, 16, -1};
-    return camera;
-}
-
 TEST(HeadlessPlatform, DrawsSortedTintedTexturedQuadsAndRecordsThem) {
     HeadlessPlatform platform({.Width = 64, .Height = 32});
     IGraphics& g = platform.Graphics();
-    PixelCamera(g, "Main", 1u << 8, {0, 0, 255, 255});
+    PixelCamera(g, 64, 32, {0, 0, 255, 255});
     // A 2 x 1 texture: red on the left, white on the right.
     std::vector<std::uint8_t> texels = {255, 0, 0, 255, 255, 255, 255, 255};
     TextureId texture = g.CreateTexture({2, 1}, texels);

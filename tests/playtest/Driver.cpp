@@ -440,18 +440,24 @@ void Driver::ReachHere(Questrel::Room& room, const Questrel::RoomObject& object,
     throw Stuck("cannot get in reach of " + what);
 }
 
-void Driver::Interact(Questrel::InteractableEntity& entity) {
+bool Driver::PressInReach(const Questrel::RoomObject& object, const std::function<bool()>& inReach, Key key,
+                          const std::string& what) {
     // Someone walking by may come between just as the button goes down: look again first.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Reach(
-            entity, [&] { return Me().InteractTarget() == &entity; }, "something to interact with");
+        Reach(object, inReach, what);
         WaitUntil([this] { return Me().DX == 0; }, 5, "the player to stand still");
-        if (Me().InteractTarget() != &entity) continue;
-        Press(Key::X);
+        if (!inReach()) continue;
+        Press(key);
         Frames(5);
-        return;
+        return true;
     }
-    throw Stuck("something keeps coming between the player and what she would interact with");
+    return false;
+}
+
+void Driver::Interact(Questrel::InteractableEntity& entity) {
+    if (!PressInReach(
+            entity, [&] { return Me().InteractTarget() == &entity; }, Key::X, "something to interact with"))
+        throw Stuck("something keeps coming between the player and what she would interact with");
 }
 
 bool Driver::Carries(const Questrel::InventoryItem& item) const { return Me().CarriedItem == &item; }
@@ -480,16 +486,9 @@ void Driver::Take(Questrel::InventoryItem& item) {
 
 void Driver::UseOn(Questrel::InteractableEntity& target) {
     if (!Me().CarriedItem) throw Stuck("nothing carried to use");
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        Reach(
-            target, [&] { return Me().ItemTarget() == &target; }, "a target for the carried item");
-        WaitUntil([this] { return Me().DX == 0; }, 5, "the player to stand still");
-        if (Me().ItemTarget() != &target) continue;
-        Press(Key::Z);
-        Frames(5);
-        return;
-    }
-    throw Stuck("something keeps coming between the player and what she would use her item on");
+    if (!PressInReach(
+            target, [&] { return Me().ItemTarget() == &target; }, Key::Z, "a target for the carried item"))
+        throw Stuck("something keeps coming between the player and what she would use her item on");
 }
 
 void Driver::Drop() {

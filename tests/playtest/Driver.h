@@ -126,6 +126,10 @@ public:
     /// The same in the given room, without going anywhere.
     void ReachHere(Questrel::Room& room, const Questrel::RoomObject& object, const std::function<bool()>& touching,
                    const std::string& what);
+    /// Reaches the object, stands still and presses the key once `inReach` still holds; false when
+    /// something came between three times.
+    bool PressInReach(const Questrel::RoomObject& object, const std::function<bool()>& inReach, Platform::Key key,
+                      const std::string& what);
     void Interact(Questrel::InteractableEntity& entity);
     void Take(Questrel::InventoryItem& item);
     /// Uses the carried item on the target (the Item button with the target in reach).

@@ -1,7 +1,5 @@
 #include "tests/playtest/RoomShots.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +20,7 @@
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
 #include "platform/Graphics.h"
+#include "tests/launch/Folders.h"
 #include "tests/playtest/Session.h"
 
 namespace Playtest {
@@ -173,9 +172,7 @@ int RunRooms(const std::vector<std::string>& args) {
     }
 
     // A save file of its own, so that every run shows a new game.
-    const std::filesystem::path userData =
-        std::filesystem::temp_directory_path() / ("brollovia-rooms-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(userData, error);
+    const std::filesystem::path userData = TestLaunch::ScratchFolder("rooms");
     SessionOptions sessionOptions;
     sessionOptions.RealGraphics = options.RealGraphics;
     sessionOptions.DrawPixels = true;

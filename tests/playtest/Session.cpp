@@ -1,31 +1,28 @@
 #include "tests/playtest/Session.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine/host/EngineHostApp.h"
 #include "game/host/BrolloEngineHost.h"
 #include "platform/Image.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/launch/Folders.h"
 
 namespace Playtest {
-
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
 
 namespace {
 
 std::filesystem::path ContentFolder(const SessionOptions& options) {
-    return options.Content.empty() ? ProgramFolder() / "content" : options.Content;
+    return options.Content.empty() ? TestLaunch::ProgramFolder() / "content" : options.Content;
 }
+
+[[noreturn]] void HeadlessOnly(const std::string& what) { throw std::invalid_argument(what + " played headless only"); }
 
 /// Where both back ends keep the save file below the user data folder.
 std::filesystem::path GameDataFolder(const SessionOptions& options) {
@@ -46,14 +43,12 @@ public:
     virtual void MouseButton(bool down) = 0;
     virtual void Touch(int id, float x, float y, int phase) = 0;
     virtual void RequestQuit() = 0;
-    virtual void PadAxis(Platform::PadAxis, float) { throw std::invalid_argument("pads are played headless only"); }
-    virtual void Resize(int, int) { throw std::invalid_argument("resizing is played headless only"); }
-    virtual void Focus(bool) { throw std::invalid_argument("focus is played headless only"); }
-    virtual void Pause(bool) { throw std::invalid_argument("pausing is played headless only"); }
-    virtual void SetFrameSeconds(float) { throw std::invalid_argument("long frames are played headless only"); }
-    virtual void PadButton(Platform::Pad::Button, bool) {
-        throw std::invalid_argument("pads are played headless only");
-    }
+    virtual void PadAxis(Platform::PadAxis, float) { HeadlessOnly("pads are"); }
+    virtual void PadButton(Platform::Pad::Button, bool) { HeadlessOnly("pads are"); }
+    virtual void Resize(int, int) { HeadlessOnly("resizing is"); }
+    virtual void Focus(bool) { HeadlessOnly("focus is"); }
+    virtual void Pause(bool) { HeadlessOnly("pausing is"); }
+    virtual void SetFrameSeconds(float) { HeadlessOnly("long frames are"); }
     virtual const std::vector<std::string>& LogLines() = 0;
 };
 
@@ -117,7 +112,7 @@ private:
 /// arrives as SDL events, exactly as a user's would.
 class Session::DesktopBackend : public Session::Backend, public Platform::IPlatform, public Platform::IServices {
 public:
-    explicit DesktopBackend(const SessionOptions& options) : seed(options.Seed), height(options.Height) {
+    explicit DesktopBackend(const SessionOptions& options) : seed(options.Seed) {
         std::filesystem::create_directories(GameDataFolder(options));
         // The desktop platform finds the user's data folder through XDG_DATA_HOME.
         ::setenv("XDG_DATA_HOME", options.UserData.c_str(), 1);
@@ -238,7 +233,6 @@ private:
 
     std::unique_ptr<Platform::DesktopPlatform> platform;
     std::uint32_t seed;
-    int height;
     int mouseX = 0;
     int mouseY = 0;
     std::vector<std::string> lines;

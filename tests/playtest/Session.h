@@ -47,7 +47,7 @@ public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
 
     /// Runs frames; false once the game has quit.
-    bool Step(int frames = 1);
+    bool Step(int count = 1);
     bool StepSeconds(float seconds) { return Step(static_cast<int>(seconds / FrameSeconds) + 1); }
     bool Finished() const { return finished; }
     std::uint64_t Frames() const { return frames; }
@@ -95,8 +95,5 @@ private:
     bool finished = false;
     std::uint64_t frames = 0;
 };
-
-/// The folder holding this program.
-std::filesystem::path ProgramFolder();
 
 }  // namespace Playtest

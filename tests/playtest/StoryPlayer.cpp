@@ -1,7 +1,5 @@
 #include "tests/playtest/StoryPlayer.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -11,6 +9,7 @@
 #include "adventure/items/InventoryItem.h"
 #include "engine/save/FileJexSaveState.h"
 #include "game/story/StoryFlag.h"
+#include "tests/launch/Folders.h"
 #include "tests/playtest/Monkey.h"
 #include "tests/playtest/Moves.h"
 #include "tests/playtest/Solution.h"
@@ -89,10 +88,7 @@ public:
         sessionOptions.RealGraphics = options.shots.has_value();
         // A phone's build has no development keys.
         sessionOptions.DevelopmentEnvironment = options.controls != Controls::Touch;
-        sessionOptions.UserData =
-            std::filesystem::temp_directory_path() /
-            ("brollovia-playtest-" + std::to_string(::getpid()) + "-" + std::to_string(options.seed));
-        std::filesystem::remove_all(sessionOptions.UserData);
+        sessionOptions.UserData = TestLaunch::ScratchFolder("playtest-" + std::to_string(options.seed));
         if (options.shots) std::filesystem::create_directories(*options.shots);
     }
     ~StoryRun() {

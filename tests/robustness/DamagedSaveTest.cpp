@@ -3,7 +3,6 @@
 // menu is always within reach and gives the same world as a first launch, and a file that does
 // not parse is kept beside the save as "PlayerPrefs.damaged".
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,13 +19,15 @@
 #include "engine/save/StreamJexSaveState.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
-#include "tests/robustness/GameLaunch.h"
+#include "tests/launch/GameLaunch.h"
+#include "tests/launch/UserDataTest.h"
 
 namespace RobustnessTest {
 namespace {
 
 namespace fs = std::filesystem;
 using Brollo::StoryFlag::All;
+using TestLaunch::GameLaunch;
 
 std::string Flags(const std::vector<std::string_view>& flags) {
     std::string text;
@@ -90,30 +91,28 @@ std::vector<std::string> StoryFlagsHeld() {
     return held;
 }
 
-class DamagedSaveTest : public ::testing::Test {
+class DamagedSaveTest : public TestLaunch::UserDataTest {
 protected:
+    DamagedSaveTest() : UserDataTest("damaged-save") {}
     void SetUp() override {
-        if (std::getenv("BROLLOVIA_CONTENT") == nullptr) GTEST_SKIP() << "BROLLOVIA_CONTENT does not name the content";
-        folder = fs::temp_directory_path() / ("brollovia-damaged-save-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        UserDataTest::SetUp();
+        if (IsSkipped()) return;
         // The world of a first launch, which every "Start Over" must give again.
-        GameLaunch launch(folder);
+        GameLaunch launch(userData);
         launch.ToPlay();
         newGame = launch.WorldPrint();
         EXPECT_TRUE(launch.Exceptions().empty());
-        fs::remove_all(folder);
+        fs::remove_all(userData);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     void WriteSave(const std::string& bytes) const {
-        fs::create_directories(folder);
-        fs::remove(folder / "PlayerPrefs.damaged");
-        std::ofstream(folder / "PlayerPrefs", std::ios::binary) << bytes;
+        fs::create_directories(userData);
+        fs::remove(userData / "PlayerPrefs.damaged");
+        std::ofstream(userData / "PlayerPrefs", std::ios::binary) << bytes;
     }
     std::optional<std::string> Kept() const {
-        if (!fs::exists(folder / "PlayerPrefs.damaged")) return std::nullopt;
-        std::ifstream in(folder / "PlayerPrefs.damaged", std::ios::binary);
+        if (!fs::exists(userData / "PlayerPrefs.damaged")) return std::nullopt;
+        std::ifstream in(userData / "PlayerPrefs.damaged", std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
@@ -136,7 +135,6 @@ protected:
         }
     }
 
-    fs::path folder;
     std::string newGame;
 };
 
@@ -169,7 +167,7 @@ TEST_F(DamagedSaveTest, EachDamagedFileStartsAndStartOverGivesANewGame) {
     for (const std::string& bytes : files) {
         SCOPED_TRACE("save file \"" + Printable(bytes) + "\"");
         WriteSave(bytes);
-        GameLaunch launch(folder);
+        GameLaunch launch(userData);
         launch.ToPlay();
         EXPECT_EQ(launch.Exceptions(), std::vector<std::string>{});
         PlayThenStartOver(launch, bytes, 300);
@@ -180,7 +178,7 @@ TEST_F(DamagedSaveTest, EachDamagedFileStartsAndStartOverGivesANewGame) {
 // many files below share one launch.
 TEST_F(DamagedSaveTest, EveryCutOfAWholeSaveStarts) {
     const std::string whole = WholeSave();
-    GameLaunch launch(folder);
+    GameLaunch launch(userData);
     launch.ToPlay();
     for (std::size_t length = 0; length <= whole.size(); ++length) {
         const std::string bytes = whole.substr(0, length);
@@ -196,7 +194,7 @@ TEST_F(DamagedSaveTest, EveryCutOfAWholeSaveStarts) {
 
 TEST_F(DamagedSaveTest, AnySubsetOfTheFlagsStarts) {
     std::mt19937 random(7);
-    GameLaunch launch(folder);
+    GameLaunch launch(userData);
     launch.ToPlay();
     int logged = 0;
     std::set<std::string> messages;
@@ -228,7 +226,7 @@ TEST_F(DamagedSaveTest, AnySubsetOfTheFlagsStarts) {
 }
 
 TEST_F(DamagedSaveTest, AFlagOfTheWrongKindStarts) {
-    GameLaunch launch(folder);
+    GameLaunch launch(userData);
     launch.ToPlay();
     // The tag, then what follows the key: a text, an empty text, none (no value line at the end of
     // the file), a float, and integers other than 1.

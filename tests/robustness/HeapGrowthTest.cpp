@@ -2,7 +2,6 @@
 // time left alone in one room, stays within 1 MB of what it was after a warm-up.
 #include <gtest/gtest.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +15,8 @@
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "tests/robustness/GameLaunch.h"
+#include "tests/launch/GameLaunch.h"
+#include "tests/launch/UserDataTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define BROLLOVIA_ASAN 1
@@ -34,6 +34,7 @@ namespace RobustnessTest {
 namespace {
 
 namespace fs = std::filesystem;
+using TestLaunch::GameLaunch;
 
 constexpr std::int64_t AllowedGrowth = 1 << 20;
 
@@ -51,22 +52,13 @@ std::int64_t LiveHeapBytes() {
 /// The test platform keeps every log line and started sound; those records are not the game's.
 void DropRecords(GameLaunch& launch) { launch.Headless().RecordedAudio().ClearStarted(); }
 
-class HeapGrowthTest : public ::testing::Test {
+class HeapGrowthTest : public TestLaunch::UserDataTest {
 protected:
-    void SetUp() override {
-        if (std::getenv("BROLLOVIA_CONTENT") == nullptr) GTEST_SKIP() << "BROLLOVIA_CONTENT does not name the content";
-        folder = fs::temp_directory_path() / ("brollovia-heap-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder;
+    HeapGrowthTest() : UserDataTest("heap") {}
 };
 
 TEST_F(HeapGrowthTest, AHundredStartOversKeepTheHeapWithin1MB) {
-    GameLaunch launch(folder);
+    GameLaunch launch(userData);
     launch.ToPlay();
     for (int round = 0; round < 10; ++round) {
         launch.StartOver();
@@ -89,8 +81,8 @@ TEST_F(HeapGrowthTest, AHundredStartOversKeepTheHeapWithin1MB) {
 // Tenth-of-a-second frames, the longest step the engine takes in one update.
 TEST_F(HeapGrowthTest, TwoHoursInTheNeighboursKitchenKeepTheHeapWithin1MB) {
     // A save past the opening lines, so that the player is free to stand and wait.
-    std::ofstream(folder / "PlayerPrefs") << "I" << Brollo::StoryFlag::PlayedIntroText << "\n1\n";
-    GameLaunch launch(folder, 1280, 720, 0.1f);
+    std::ofstream(userData / "PlayerPrefs") << "I" << Brollo::StoryFlag::PlayedIntroText << "\n1\n";
+    GameLaunch launch(userData, 1280, 720, 0.1f);
     launch.ToPlay();
     Brollo::InGame& state = launch.State();
     Questrel::Room& kitchen = state.GetRoom("PeabodyKitchen");

@@ -3,11 +3,11 @@
 // last save that returned.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +22,7 @@
 #include "engine/save/JexSaveState.h"
 #include "engine/save/StreamJexSaveState.h"
 #include "game/story/StoryFlag.h"
+#include "tests/launch/Folders.h"
 
 namespace RobustnessTest {
 namespace {
@@ -144,9 +145,7 @@ TEST(KilledSave, EveryKillLeavesAWholeFileNoOlderThanTheLastSaveThatReturned) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
 
-    fs::path folder = fs::temp_directory_path() / ("brollovia-killed-save-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = TestLaunch::ScratchFolder("killed-save");
     const fs::path file = folder / "PlayerPrefs";
     const fs::path temporary = folder / "PlayerPrefs.tmp";
 

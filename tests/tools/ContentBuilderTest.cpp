@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/launch/Folders.h"
 #include "tools/content/ContentBuilder.h"
 #include "tools/content/ManifestWriter.h"
 #include "tools/content/SheetPacker.h"
@@ -29,9 +30,7 @@ class Sources {
 public:
     explicit Sources(const std::map<std::string, std::string>& files) {
         static int counter = 0;
-        root = fs::temp_directory_path() /
-               ("brollo-content-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(root);
+        root = TestLaunch::ScratchFolder("content-test-" + std::to_string(counter++));
         for (const auto& [name, text] : files) {
             fs::create_directories((root / name).parent_path());
             std::ofstream(root / name) << text;
@@ -108,6 +107,16 @@ TEST(ContentSourceErrors, NameFileLineAndReason) {
         {"bad note", {{"t.tune", "tune T\ninstrument p piano d=1\npart p\n  C4:1 H2:1\n"}}, "t.tune", 4, "not a note"},
         {"missing glyph", {{"f.font", "font F\nsheet S\nheight 1\nglyph A\n  #\n"}}, "f.font", 1, "missing"},
         {"palette key twice", {{"palette.txt", "W white #ffffff\nW snow #eeeeee\n"}}, "palette.txt", 2, "used twice"},
+        {"sheet gathered twice",
+         {{"x.sprite", sprite}, {"sheets.txt", "sheet A from S\nsheet B from S\n"}},
+         "sheets.txt",
+         2,
+         "already gathered onto A (line 1)"},
+        {"gathering a sheet nothing is on",
+         {{"x.sprite", sprite}, {"sheets.txt", "sheet A from S Nope\n"}},
+         "sheets.txt",
+         1,
+         "no picture is on the sheet Nope"},
     };
     for (const auto& c : cases) {
         auto files = c.Files;
@@ -222,6 +231,92 @@ TEST(ContentBuild, PackingKeepsSpritesApartAndSpillsIntoNewSheets) {
                          rects[a].Y + rects[a].H <= rects[b].Y || rects[b].Y + rects[b].H <= rects[a].Y;
             EXPECT_TRUE(apart) << a << " and " << b;
         }
+}
+
+TEST(ContentBuild, BackdropsShareOneSheetAtTheirOwnSizeAndSheetsCanBeGathered) {
+    const std::string backdrops =
+        "backdrop Hall 6x4\nfill 0 0 6 4 white\nfill 0 0 6 1 clear\n"
+        "backdrop Yard 5x3\nfill 0 0 5 3 red\n";
+    const std::string cloud = "sheet Sky\nscale 8\nsprite Cloud\ncell\n  WW\n";
+    for (bool gathered : {false, true}) {
+        SCOPED_TRACE(gathered ? "gathered" : "on their own");
+        std::map<std::string, std::string> files = {
+            {"palette.txt", SmallPalette}, {"rooms/r.backdrop", backdrops}, {"sky/c.sprite", cloud}};
+        if (gathered) files.emplace("sheets.txt", "sheet Scenery mask from Backdrops Sky\n");
+        Sources sources(files);
+        auto built = ContentBuilder::Build(sources.Root(), false);
+        auto doc = Manifest(built);
+        EXPECT_FALSE(doc.child("ImageManifest").child("Entries").first_child()) << "no backdrop is a plain image";
+        EXPECT_EQ(Find(built, "Textures/Hall.png"), nullptr);
+        std::map<std::string, std::string> sheetOf;
+        for (auto sheet : doc.child("ImageManifest").child("SpriteSheets").children())
+            for (auto sprite : sheet.child("Sprites").children())
+                sheetOf[sprite.child_value("ImageName")] = sheet.child_value("SpriteSheetName");
+        const std::string scenery = gathered ? "Scenery" : "Backdrops";
+        EXPECT_EQ(sheetOf["Hall"], scenery);
+        EXPECT_EQ(sheetOf["Yard"], scenery);
+        EXPECT_EQ(sheetOf["Cloud"], gathered ? "Scenery" : "Sky");
+        EXPECT_NE(Find(built, "Textures/" + scenery + ".png"), nullptr);
+        EXPECT_EQ(Find(built, "Textures/ScenerySheetMask.bytes"), nullptr);
+        EXPECT_EQ(Find(built, "Textures/SceneryMask.bytes") != nullptr, gathered) << "the packed sheet's options";
+        auto hall = SpriteNamed(doc, "Hall");
+        EXPECT_STREQ(hall.child_value("Width"), "6");  // one art pixel to the pixel: the game scales it
+        EXPECT_STREQ(hall.child_value("Height"), "4");
+        EXPECT_STREQ(hall.child_value("SpriteWidth"), "0");
+    }
+}
+
+TEST(ContentBuild, PackedEdgesRepeatIntoTheGapButNotIntoTheMask) {
+    using BrolloContent::Artwork;
+    using BrolloContent::Bitmap;
+    using BrolloContent::Rgba;
+    using BrolloContent::SheetPacker;
+    const Rgba clear{}, wall{200, 100, 50, 255}, floor{10, 20, 30, 255}, sky{0, 0, 255, 255};
+    // A room with a transparent sky along its top, a wall and a floor; a taller picture of sky goes
+    // first, and the room beside it.
+    Artwork room, other;
+    room.Name = "Room", other.Name = "Other";
+    room.Sheet = other.Sheet = "Backdrops";
+    Bitmap picture(4, 3, wall);
+    picture.Fill(0, 0, 4, 1, clear);
+    picture.Fill(0, 2, 4, 1, floor);
+    room.Cells.push_back(picture);
+    room.FrameWidth = 4, room.FrameHeight = 3;
+    other.Cells.push_back(Bitmap(4, 5, sky));
+    other.FrameWidth = 4, other.FrameHeight = 5;
+
+    auto sheets = SheetPacker::Pack("Backdrops", {&room, &other});
+    ASSERT_EQ(sheets.size(), 1u);
+    const SheetPacker::Sheet& sheet = sheets[0];
+    ASSERT_EQ(sheet.Sprites.size(), 2u);
+    const auto& r = sheet.Sprites[0];
+    const auto& o = sheet.Sprites[1];
+    ASSERT_EQ(std::make_pair(o.X, r.X), std::make_pair(0, 4 + SheetPacker::Gap));
+    ASSERT_EQ(std::make_pair(sheet.Picture.Width, sheet.Picture.Height), std::make_pair(r.X + 4, 5));
+    const Bitmap& p = sheet.Picture;
+    // Left of the room, in the gap: its own left column, the sky still transparent.
+    EXPECT_EQ(p.At(r.X - 1, 0), clear);
+    EXPECT_EQ(p.At(r.X - 1, 1), wall);
+    EXPECT_EQ(p.At(r.X - 1, 2), floor);
+    // Below it its floor, the corner too; beyond that the sheet stays empty.
+    EXPECT_EQ(p.At(r.X - 1, 3), floor);
+    EXPECT_EQ(p.At(r.X + 2, 3), floor);
+    EXPECT_EQ(p.At(r.X + 2, 4), clear);
+    // Right of the other picture its sky: the two repeated edges meet in the middle of the gap.
+    EXPECT_EQ(p.At(o.X + 4, 0), sky);
+    EXPECT_EQ(p.At(o.X + 4, 4), sky);
+
+    std::vector<uint8_t> mask = BrolloContent::ManifestWriter::MaskBytes(sheet);
+    auto bit = [&](int x, int y) {
+        size_t k = static_cast<size_t>(x) + static_cast<size_t>(y) * p.Width;
+        return (mask[k / 8] >> (k % 8)) & 1;
+    };
+    EXPECT_EQ(bit(r.X + 1, 1), 1);
+    EXPECT_EQ(bit(r.X + 1, 0), 0);
+    EXPECT_EQ(bit(r.X - 1, 1), 0) << "a repeated edge is not solid";
+    EXPECT_EQ(bit(r.X + 1, 3), 0);
+    EXPECT_EQ(bit(o.X + 4, 2), 0);
+    EXPECT_EQ(bit(o.X + 3, 2), 1);
 }
 
 TEST(ContentBuild, ProportionalFontGetsAScaledGlyphTable) {
@@ -360,7 +455,7 @@ TEST(ContentBuild, UnlabelledSheetsNumberEveryPictureOnceAndGoWhenNotAskedFor) {
         int number = 0;
         std::string sheet, name;
         words >> number >> sheet >> name;
-        EXPECT_TRUE(names.emplace(number, sheet + "/" + name).second) << line;
+        EXPECT_TRUE(names.emplace(number, sheet.append("/").append(name)).second) << line;
     }
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(names.begin()->first, 1);

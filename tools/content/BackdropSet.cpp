@@ -37,6 +37,7 @@ void BackdropSet::Read(const SourceFile& file, const Palette& palette, const std
             current->Art.File = file.Name;
             current->Art.Line = line.Number;
             current->Art.Topic = topic;
+            current->Art.Sheet = SheetName;
             std::tie(current->Width, current->Height) = file.ToSize(words[2], line.Number);
             continue;
         }

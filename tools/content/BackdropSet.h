@@ -10,9 +10,13 @@
 namespace BrolloContent {
 
 /// The ".backdrop" sources: named tiles and room pictures built from fills, grids, stamps and repeats.
-/// Tiles are shared by every backdrop, so all sources are read before any picture is made.
+/// Tiles are shared by every backdrop, so all sources are read before any picture is made. The pictures
+/// stay at one art pixel to the pixel (the game scales them as it draws them) and all go on one sheet,
+/// so that the rooms the camera sees at once are drawn from one texture.
 class BackdropSet {
 public:
+    static constexpr const char* SheetName = "Backdrops";
+
     void Read(const SourceFile& file, const Palette& palette, const std::string& topic);
     std::vector<Artwork> Render() const;
 

@@ -54,6 +54,7 @@ int ContactSheet::DrawText(Bitmap& target, const Artwork& font, const std::strin
 
 Bitmap ContactSheet::Render(const std::vector<const Artwork*>& arts, const Artwork* labelFont) {
     std::vector<std::vector<std::string>> labels;
+    labels.reserve(arts.size());
     for (const Artwork* art : arts) labels.push_back({Describe(*art), DescribeSequences(*art)});
     return RenderLabelled(arts, labels, labelFont);
 }
@@ -61,6 +62,7 @@ Bitmap ContactSheet::Render(const std::vector<const Artwork*>& arts, const Artwo
 Bitmap ContactSheet::RenderNumbered(const std::vector<const Artwork*>& arts, const Artwork* labelFont,
                                     int firstNumber) {
     std::vector<std::vector<std::string>> labels;
+    labels.reserve(arts.size());
     for (size_t i = 0; i < arts.size(); ++i) labels.push_back({std::to_string(firstNumber + static_cast<int>(i))});
     return RenderLabelled(arts, labels, labelFont);
 }

@@ -31,6 +31,56 @@ struct SheetOptions {
     bool Mask = false, Readable = false;
 };
 
+/// What sheets.txt says: the options of packed sheets, and which of the sources' sheets are gathered
+/// onto another, so that pictures drawn together come from one texture.
+struct SheetPlan {
+    struct Gathering {
+        std::string Onto;
+        int Line = 0;
+    };
+    std::map<std::string, SheetOptions> Options;
+    std::map<std::string, Gathering> GatheredOnto;  // by the sources' sheet name
+
+    static SheetPlan Read(const SourceFile& file) {
+        SheetPlan plan;
+        for (const auto& line : file.Lines) {
+            auto words = SourceFile::Words(line.Text);
+            if (words.empty()) continue;
+            if (words[0] != "sheet" || words.size() < 2)
+                file.Fail(line.Number, "written sheet NAME [mask] [readable] [from SHEET ...]");
+            if (plan.Options.count(words[1])) file.Fail(line.Number, "the sheet " + words[1] + " is given twice");
+            SheetOptions& o = plan.Options[words[1]];
+            size_t w = 2;
+            for (; w < words.size() && words[w] != "from"; ++w) {
+                if (words[w] == "mask")
+                    o.Mask = true;
+                else if (words[w] == "readable")
+                    o.Readable = true;
+                else
+                    file.Fail(line.Number, "unknown sheet option \"" + words[w] + "\"");
+            }
+            if (w + 1 == words.size()) file.Fail(line.Number, "\"from\" must name the sheets it gathers");
+            for (++w; w < words.size(); ++w) {
+                auto [it, fresh] = plan.GatheredOnto.emplace(words[w], Gathering{words[1], line.Number});
+                if (!fresh)
+                    file.Fail(line.Number, "the sheet " + words[w] + " is already gathered onto " + it->second.Onto +
+                                               " (line " + std::to_string(it->second.Line) + ")");
+            }
+        }
+        for (const auto& [source, gathering] : plan.GatheredOnto)
+            if (auto onto = plan.GatheredOnto.find(gathering.Onto); onto != plan.GatheredOnto.end())
+                file.Fail(gathering.Line,
+                          "the sheet " + gathering.Onto + " is itself gathered onto " + onto->second.Onto);
+        return plan;
+    }
+
+    /// The packed sheet a picture goes on.
+    const std::string& PackedOn(const Artwork& art) const {
+        auto it = GatheredOnto.find(art.Sheet);
+        return it == GatheredOnto.end() ? art.Sheet : it->second.Onto;
+    }
+};
+
 void CheckName(const std::string& name, const std::string& file, int line) {
     bool ok = !name.empty();
     for (char c : name) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-');
@@ -62,25 +112,8 @@ std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& so
     if (!fs::exists(sourceFolder / "palette.txt")) throw SourceError("palette.txt", 0, "the shared palette is missing");
     Palette palette = Palette::Parse(read("palette.txt"));
 
-    std::map<std::string, SheetOptions> options;
-    if (fs::exists(sourceFolder / "sheets.txt")) {
-        SourceFile file = read("sheets.txt");
-        for (const auto& line : file.Lines) {
-            auto words = SourceFile::Words(line.Text);
-            if (words.empty()) continue;
-            if (words[0] != "sheet" || words.size() < 2) file.Fail(line.Number, "written sheet NAME [mask] [readable]");
-            SheetOptions o;
-            for (size_t w = 2; w < words.size(); ++w) {
-                if (words[w] == "mask")
-                    o.Mask = true;
-                else if (words[w] == "readable")
-                    o.Readable = true;
-                else
-                    file.Fail(line.Number, "unknown sheet option \"" + words[w] + "\"");
-            }
-            options[words[1]] = o;
-        }
-    }
+    SheetPlan plan;
+    if (fs::exists(sourceFolder / "sheets.txt")) plan = SheetPlan::Read(read("sheets.txt"));
 
     std::vector<Artwork> arts;
     std::vector<SoundRecipe> sounds;
@@ -113,6 +146,7 @@ std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& so
     }
     // The sounds are made while the pictures are packed.
     std::vector<std::future<std::vector<uint8_t>>> rendering;
+    rendering.reserve(sounds.size());
     for (const auto& sound : sounds)
         rendering.push_back(
             std::async(std::launch::async, [&sound] { return Synth::EncodeWav(Synth::Render(sound)); }));
@@ -129,22 +163,26 @@ std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& so
                                   std::to_string(it->second->Line) + ")");
         if (art.Font && art.IsPlain())
             throw SourceError(art.File, art.Line, "a font with a glyph table must be on a sheet");
-        if (!art.IsPlain() && std::find(families.begin(), families.end(), art.Sheet) == families.end())
-            families.push_back(art.Sheet);
+        if (!art.IsPlain() && std::find(families.begin(), families.end(), plan.PackedOn(art)) == families.end())
+            families.push_back(plan.PackedOn(art));
     }
+
+    for (const auto& gathered : plan.GatheredOnto)
+        if (std::none_of(arts.begin(), arts.end(), [&](const Artwork& art) { return art.Sheet == gathered.first; }))
+            throw SourceError("sheets.txt", gathered.second.Line, "no picture is on the sheet " + gathered.first);
 
     std::vector<SheetPacker::Sheet> sheets;
     for (const auto& family : families) {
         std::vector<const Artwork*> members;
         for (const auto& art : arts)
-            if (art.Sheet == family) members.push_back(&art);
+            if (!art.IsPlain() && plan.PackedOn(art) == family) members.push_back(&art);
         for (auto& sheet : SheetPacker::Pack(family, members)) {
             if (auto it = names.find(sheet.Name); it != names.end())
                 throw SourceError(it->second->File, it->second->Line,
                                   "the name " + sheet.Name + " is also a sheet's name");
             CheckName(sheet.Name, members[0]->File, members[0]->Line);
-            sheet.HasMask = options[family].Mask;
-            sheet.RequireReadable = options[family].Readable;
+            sheet.HasMask = plan.Options[family].Mask;
+            sheet.RequireReadable = plan.Options[family].Readable;
             sheets.push_back(std::move(sheet));
         }
     }
@@ -158,8 +196,7 @@ std::vector<ContentBuilder::OutputFile> ContentBuilder::Build(const fs::path& so
         }
     for (const auto& sheet : sheets) {
         files.push_back({"Textures/" + sheet.Name + ".png", sheet.Picture.EncodePng()});
-        if (sheet.HasMask)
-            files.push_back({"Textures/" + sheet.Name + "Mask.bytes", ManifestWriter::MaskBytes(sheet.Picture)});
+        if (sheet.HasMask) files.push_back({"Textures/" + sheet.Name + "Mask.bytes", ManifestWriter::MaskBytes(sheet)});
     }
     files.push_back({"Textures/ImageManifest.xml", Bytes(ManifestWriter::Write(plain, sheets))});
     if (fs::exists(sourceFolder / RoomLayouts::SourceName))

@@ -129,11 +129,17 @@ std::string ManifestWriter::Write(const std::vector<const Artwork*>& plain,
     return out.str();
 }
 
-std::vector<uint8_t> ManifestWriter::MaskBytes(const Bitmap& sheet) {
-    size_t bits = static_cast<size_t>(sheet.Width) * sheet.Height;
+std::vector<uint8_t> ManifestWriter::MaskBytes(const SheetPacker::Sheet& sheet) {
+    const Bitmap& picture = sheet.Picture;
+    size_t bits = static_cast<size_t>(picture.Width) * picture.Height;
     std::vector<uint8_t> bytes((bits + 7) / 8, 0);
-    for (size_t k = 0; k < bits; ++k)
-        if (sheet.Pixels[k].A > 0) bytes[k / 8] |= static_cast<uint8_t>(1u << (k % 8));
+    for (const auto& place : sheet.Sprites)
+        for (int y = place.Y; y < place.Y + place.Height; ++y)
+            for (int x = place.X; x < place.X + place.Width; ++x)
+                if (picture.At(x, y).A > 0) {
+                    size_t k = static_cast<size_t>(y) * picture.Width + x;
+                    bytes[k / 8] |= static_cast<uint8_t>(1u << (k % 8));
+                }
     return bytes;
 }
 

@@ -14,8 +14,9 @@ namespace BrolloContent {
 class ManifestWriter {
 public:
     static std::string Write(const std::vector<const Artwork*>& plain, const std::vector<SheetPacker::Sheet>& sheets);
-    /// One bit per sheet pixel, set where the pixel is not transparent; rows follow each other unpadded.
-    static std::vector<uint8_t> MaskBytes(const Bitmap& sheet);
+    /// One bit per sheet pixel, set where a sprite's pixel is not transparent (never in the repeated
+    /// edges around the sprites); rows follow each other unpadded.
+    static std::vector<uint8_t> MaskBytes(const SheetPacker::Sheet& sheet);
 };
 
 }  // namespace BrolloContent

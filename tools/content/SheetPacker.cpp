@@ -5,6 +5,23 @@
 
 namespace BrolloContent {
 
+namespace {
+
+/// Repeats the edge pixels of the picture at (x, y) one pixel out into the gap around it, so that a
+/// sample that lands a hair outside the picture, as one on its very edge may when it is drawn scaled
+/// or at a fractional position, still takes its own colour and never its neighbour's or the gap's.
+void ExtrudeEdges(Bitmap& sheet, int x, int y, int width, int height) {
+    for (int py = y - 1; py <= y + height; ++py) {
+        for (int px = x - 1; px <= x + width; ++px) {
+            bool inside = px >= x && px < x + width && py >= y && py < y + height;
+            if (inside || px < 0 || py < 0 || px >= sheet.Width || py >= sheet.Height) continue;
+            sheet.Set(px, py, sheet.At(std::clamp(px, x, x + width - 1), std::clamp(py, y, y + height - 1)));
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<SheetPacker::Sheet> SheetPacker::Pack(const std::string& family, const std::vector<const Artwork*>& arts) {
     struct Item {
         size_t Order;
@@ -62,6 +79,7 @@ std::vector<SheetPacker::Sheet> SheetPacker::Pack(const std::string& family, con
     for (size_t i = 0; i < items.size(); ++i) {
         Sheet& sheet = sheets[spots[i].Sheet];
         sheet.Picture.Draw(items[i].Picture, spots[i].X, spots[i].Y, false);
+        ExtrudeEdges(sheet.Picture, spots[i].X, spots[i].Y, items[i].Picture.Width, items[i].Picture.Height);
         sheet.Sprites.push_back(
             {items[i].Art, spots[i].X, spots[i].Y, items[i].Picture.Width, items[i].Picture.Height});
     }

@@ -9,7 +9,8 @@
 namespace BrolloContent {
 
 /// Places enlarged sprites on sheets of at most 2048 x 2048, in rows, tallest first; a sheet that runs
-/// out of room continues on "<Name>2", "<Name>3" and so on.
+/// out of room continues on "<Name>2", "<Name>3" and so on. Sprites lie `Gap` pixels apart, and each
+/// one's edge pixels are repeated once into the gap around it.
 class SheetPacker {
 public:
     static constexpr int MaxSize = 2048;
@@ -21,14 +22,14 @@ public:
     };
     struct Sheet {
         std::string Name;
-        std::string Family;  // the sheet name the sources gave
+        std::string Family;  // the name without the number of a continuation sheet
         Bitmap Picture;
         std::vector<Placement> Sprites;  // in source order
         bool HasMask = false;
         bool RequireReadable = false;
     };
 
-    /// `arts` are the sprites of one sheet family, in source order.
+    /// `arts` are the sprites packed under one name, in source order.
     static std::vector<Sheet> Pack(const std::string& family, const std::vector<const Artwork*>& arts);
 };
 

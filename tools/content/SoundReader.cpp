@@ -218,7 +218,7 @@ SoundRecipe SoundReader::ReadTune(const SourceFile& file) {
                     size_t close = i + 1;
                     for (; close < to; ++close) {
                         if (part.Tokens[close].Text == "(") ++depth;
-                        if (part.Tokens[close].Text.rfind(")", 0) == 0 && --depth == 0) break;
+                        if (part.Tokens[close].Text.starts_with(')') && --depth == 0) break;
                     }
                     if (close >= to) file.Fail(token.Line, "a \"(\" is not closed");
                     const std::string& end = part.Tokens[close].Text;

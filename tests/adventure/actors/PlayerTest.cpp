@@ -17,7 +17,7 @@ constexpr float P = FixtureWorld::P;
 class CountingPlayer : public AdventurePlayer {
 public:
     CountingPlayer() : AdventurePlayer("Actor") {}
-    std::string GetDefaultItemActionString() override { return DefaultText; }
+    std::string_view GetDefaultItemActionString() override { return DefaultText; }
     void DoDefaultItemAction() override { ++DefaultActions; }
     std::string DefaultText;
     int DefaultActions = 0;
@@ -96,7 +96,7 @@ TEST_F(PlayerTest, InteractPromptsActAndVanishWhileWalking) {
     State().ShowPopup("Hi", {});
     harness.platform.KeyDown(Platform::Key::X);
     harness.Step();
-    EXPECT_FALSE(player->CanInteract());
+    EXPECT_FALSE(player->CanAct());
     State().CloseAllPopups();
     harness.Step();
     harness.platform.KeyUp(Platform::Key::X);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "adventure/actors/AdventurePlayer.h"
+#include "adventure/actors/TextBubble.h"
 #include "adventure/arcade/HiScoreEntryUI.h"
 #include "adventure/arcade/HiScoreGameState.h"
 #include "adventure/hud/ActionContextDisplay.h"
@@ -24,6 +25,7 @@
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/ImageManifest.h"
 #include "engine/graphics/JexAnimation.h"
+#include "engine/graphics/JexText.h"
 #include "engine/host/AppStore.h"
 #include "engine/host/EngineHost.h"
 #include "engine/host/EngineHostApp.h"
@@ -159,9 +161,10 @@ protected:
         return count;
     }
 
-    /// The kitchen with the player, Mom, the fridge and the butter; the yard with its sky.
-    void BuildWorld() {
-        State().Build = [this](RenderState& state) {
+    /// The kitchen with the player, Mom, the fridge and the butter; the yard with its sky. `more`
+    /// adds to the world before the kitchen becomes the current room.
+    void BuildWorld(const std::function<void(RenderState&)>& more = nullptr) {
+        State().Build = [this, more](RenderState& state) {
             const float p = static_cast<float>(JexGame::PixelScale);
             auto kitchen = World::Make<SaveableRoom>("Kitchen");
             state.AddInitialRoom("House", "Kitchen", kitchen, 0, 0);
@@ -199,6 +202,7 @@ protected:
             state.CameraFocusEntity = player.get();
             state.MoveCameraInstantly = true;
             state.Scene->AddObject(player);
+            if (more) more(state);
             state.SetRoom(kitchen.get());
             state.ShowUI();
             this->player = player.get();
@@ -246,6 +250,34 @@ TEST_F(HudRenderTest, PromptsTouchButtonsAndBothSpeakersLines) {
     EXPECT_GT(Count(std::max(0, momMid - 250), std::max(0, momTop - 120), std::min(ScreenW, momMid + 250),
                     std::max(1, momTop), IsWhite),
               30);
+}
+
+TEST_F(HudRenderTest, ALineSpokenLowOnTheScreenStaysAboveTheTouchButtons) {
+    // Mom in the room below the kitchen, up the cellar steps: her head is behind the bar of touch
+    // buttons, where the camera, framing the player above the bar, still sees her.
+    Room* cellar = nullptr;
+    BuildWorld([&cellar](RenderState& state) {
+        auto room = World::Make<SaveableRoom>("BackRoomBasement");
+        state.AddRoom("Cellar", room, state.GetRoom("Kitchen"), ERoomPosition::Below, true);
+        cellar = room.get();
+    });
+    const float bar = State().BottomLetterbox;
+    const float cameraY = State().Scene->CameraY();
+    const int barTop = ScreenH - static_cast<int>(bar);
+    ASSERT_GT(bar, 0);
+    mom->SetRoom(cellar);
+    mom->Y = cameraY + static_cast<float>(barTop) + 40;
+    Step(1);
+    ASSERT_TRUE(mom->CanSpeak());
+    mom->SayText("Is anyone up there?\nThe dryer is done!", 10);
+    Step(20);
+    Capture("hud-speech-low");
+    const auto& text = *mom->TextBubble->Text;
+    EXPECT_LE(text.Y + text.Height - cameraY, static_cast<float>(barTop));
+    // And there to see, white, in the band just above the bar.
+    const int momMid = static_cast<int>(mom->MidX() - State().Scene->CameraX());
+    const int left = std::max(0, momMid - 250), right = std::min(ScreenW, momMid + 250);
+    EXPECT_GT(Count(left, std::max(0, barTop - 120), right, barTop, IsWhite), 30);
 }
 
 TEST_F(HudRenderTest, TheSkyByTheHour) {

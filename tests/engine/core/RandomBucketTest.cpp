@@ -14,8 +14,8 @@ TEST(RandomBucketTest, EveryRunDrawsEachEntryByItsWeight) {
     RandomBucket<std::string> bucket(std::make_shared<JexRandom>(5));
     bucket.Add("A", 2).Add("B");
     for (int run = 0; run < 4; ++run) {
-        std::vector<std::string> drawn;
-        for (int i = 0; i < 3; ++i) drawn.push_back(bucket.Choose());
+        std::vector<std::string> drawn(3);
+        for (std::string& choice : drawn) choice = bucket.Choose();
         std::sort(drawn.begin(), drawn.end());
         EXPECT_EQ(drawn, (std::vector<std::string>{"A", "A", "B"}));
     }

@@ -61,6 +61,7 @@ TEST(ThreadSafeListTest, FindsByIdentityNotEquality) {
 TEST(ThreadSafeListTest, ChangesFromSeveralThreadsKeepTheCount) {
     Jexora::ThreadSafeList<int> list(8);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&list, t] {
             for (int i = 0; i < 1000; ++i) {

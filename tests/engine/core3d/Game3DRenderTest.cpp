@@ -14,9 +14,7 @@
 #include "engine/graphics3d/JexShader.h"
 #include "engine/graphics3d/VertexColorNormalVertexBuffer.h"
 #include "engine/host/EngineHost.h"
-#include "engine/host/EngineHostApp.h"
-#include "platform/desktop/DesktopPlatform.h"
-#include "tests/engine/host/ScreenDump.h"
+#include "tests/engine/host/DesktopScreenTest.h"
 
 using namespace Jexora;
 using JexMath::Vector3;
@@ -25,19 +23,7 @@ namespace {
 
 constexpr int ScreenW = 320, ScreenH = 240;
 
-class Game : public JexGame3D {
-public:
-    using JexGame3D::JexGame3D;
-};
-
-class Host : public EngineHost {
-public:
-    void Initialize() override {
-        game = std::make_shared<Game>(ScreenW, ScreenH);
-        StartGame(game);
-    }
-    std::shared_ptr<Game> game;
-};
+using Host = JexoraTest::GameHost<JexGame3D, ScreenW, ScreenH>;
 
 /// A near textured quad drawn before a larger far one, and two faces of a lit vertex buffer between
 /// them: one turned toward the light, one away from it. Optionally shows a render target on screen.
@@ -80,27 +66,15 @@ public:
     std::shared_ptr<JexImage> shown;
 };
 
-struct Pixel {
-    int R, G, B;
-};
+using JexoraTest::Pixel;
 
-class Game3DRender : public ::testing::Test {
+class Game3DRender : public JexoraTest::DesktopScreenTest {
 protected:
+    Game3DRender() : DesktopScreenTest("RENDER3D_DIR") {}
     void SetUp() override {
-        Platform::DesktopOptions options;
-        options.Hidden = true;
-        options.Width = ScreenW;
-        options.Height = ScreenH;
-        try {
-            platform = Platform::CreateDesktopPlatform(options);
-        } catch (const std::exception& error) {
-            GTEST_SKIP() << "no desktop: " << error.what();
-        }
-        Platform::SetCurrent(platform.get());
-        host = std::make_unique<Host>();
-        app = std::make_unique<EngineHostApp>(*host);
-        platform->Step(*app, 1);
-        Game& game = *host->game;
+        Host* opened = Open<Host>(ScreenW, ScreenH);
+        if (!opened) return;
+        JexGame3D& game = *opened->Game;
         game.BackgroundColor = JexColor(20, 30, 40, 255);
         game.SingleWhitePixelImage = JexImage::FromColorData(JexImage::ColorData{JexColor::White}, 1, 1);
         camera = std::make_shared<SimpleCamera3D>();
@@ -111,24 +85,13 @@ protected:
         state = std::make_shared<SceneState>();
         game.AddGameState("Scene", state);
         game.SetGameState("Scene");
+        threeD = &game;
     }
     void TearDown() override {
         state.reset();
-        app.reset();
-        host.reset();
-        Platform::SetCurrent(nullptr);
+        DesktopScreenTest::TearDown();
     }
 
-    void Capture(const std::string& name) {
-        platform->FinishGpu();
-        pixels = platform->Graphics().ReadScreen(width, height);
-        JexoraTest::DumpScreenIfAsked("RENDER3D_DIR", name, width, height, pixels);
-    }
-    Pixel At(int x, int y) const {
-        const std::size_t i =
-            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2]};
-    }
     void ExpectColor(int x, int y, Pixel expected, int tolerance = 8) {
         const Pixel p = At(x, y);
         EXPECT_NEAR(p.R, expected.R, tolerance) << "at " << x << ", " << y;
@@ -136,13 +99,9 @@ protected:
         EXPECT_NEAR(p.B, expected.B, tolerance) << "at " << x << ", " << y;
     }
 
-    std::unique_ptr<Platform::DesktopPlatform> platform;
-    std::unique_ptr<Host> host;
-    std::unique_ptr<EngineHostApp> app;
+    JexGame3D* threeD = nullptr;
     std::shared_ptr<SimpleCamera3D> camera;
     std::shared_ptr<SceneState> state;
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
 };
 
 // At 45 degrees and distance d, 120 pixels span 0.414 d world units: 29 pixels a unit at the near
@@ -153,7 +112,7 @@ constexpr Pixel Red{225, 0, 0}, Yellow{225, 225, 0}, Blue{0, 0, 225}, Background
 constexpr Pixel Lit{255, 255, 255}, Unlit{102, 102, 102};
 
 TEST_F(Game3DRender, QuadsAndLitBufferThroughTheCameraWithDepth) {
-    platform->Step(*app, 2);
+    Step(2);
     Capture("game3d");
     ASSERT_EQ(width, ScreenW);
     // The near quad, drawn first, stays in front of the far one drawn after it. Its texture is
@@ -175,14 +134,14 @@ TEST_F(Game3DRender, QuadsAndLitBufferThroughTheCameraWithDepth) {
     EXPECT_GE(platform->Graphics().LastFrameDrawCalls(), 3);
 
     // Screen points go back to the world: the centre meets the near quad's plane at its middle.
-    const Vector3 centre = host->game->GetWorldPosition({160, 120}, 0);
+    const Vector3 centre = threeD->GetWorldPosition({160, 120}, 0);
     EXPECT_NEAR(centre.X, 0, 1e-3f);
     EXPECT_NEAR(centre.Y, 0, 1e-3f);
 
     // Moving the camera moves the picture: stepping right puts the far quad's left part under
     // the screen centre.
     camera->SetPosition({-3.5f, 0, -10});
-    platform->Step(*app, 1);
+    Step(1);
     Capture("game3d-moved");
     ExpectColor(160, 120, Blue);
     ExpectColor(250, 120, Red);
@@ -199,7 +158,7 @@ TEST_F(Game3DRender, SceneRenderedIntoATargetIsDrawnLikeAnImage) {
     targetState.ClearColor = {0, 80, 0, 255};
     JexGame3D::AimPlatformCamera(*camera, targetState);
     state->shown = target;
-    platform->Step(*app, 2);
+    Step(2);
     Capture("render-target");
 
     // The target's own pixels, read back (rows from the bottom): the near quad in its middle.

@@ -17,6 +17,7 @@
 #include "engine/host/EngineHost.h"
 #include "platform/Image.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/engine/graphics/PixelIndex.h"
 
 namespace ContentTest {
 
@@ -69,7 +70,7 @@ struct FramedFont {
     static constexpr int CellWidth = 3, CellHeight = 5, PerRow = 16;
     int Width = 1 + PerRow * (CellWidth + 1);
     int Height = 1 + 6 * (CellHeight + 1);
-    std::vector<JexColor> Pixels = std::vector<JexColor>(static_cast<std::size_t>(Width * Height), Magenta);
+    std::vector<JexColor> Pixels = std::vector<JexColor>(JexoraTest::PixelCount(Width, Height), Magenta);
 
     FramedFont() {
         for (int i = 0; i < 95; ++i) {
@@ -79,7 +80,7 @@ struct FramedFont {
                 for (int x = 0; x < CellWidth; ++x) At(cellX + x, cellY + y) = x == 1 ? Ink : Clear;
         }
     }
-    JexColor& At(int x, int y) { return Pixels[static_cast<std::size_t>(x + y * Width)]; }
+    JexColor& At(int x, int y) { return Pixels[JexoraTest::PixelIndex(x, y, Width)]; }
     std::shared_ptr<JexImage> Image() const { return JexImage::FromColorData(Pixels, Width, Height, true); }
 };
 
@@ -127,7 +128,7 @@ protected:
         return Platform::EncodePng(width, height, rgba, Platform::RowOrder::TopDown);
     }
     void WritePng(const std::string& relative, int width, int height, JexColor fill) {
-        WriteFile(relative, Png(width, height, std::vector<JexColor>(static_cast<std::size_t>(width * height), fill)));
+        WriteFile(relative, Png(width, height, std::vector<JexColor>(JexoraTest::PixelCount(width, height), fill)));
     }
 
     std::filesystem::path root;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationCoordinateSet.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/graphics/JexDummyImage.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
 
 namespace ContentTest {
 namespace {

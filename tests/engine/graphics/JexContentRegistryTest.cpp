@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/ImageManifest.h"
 #include "engine/graphics/JexAnimation.h"
@@ -11,6 +10,7 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/graphics/JexContentRegistry.h"
 #include "engine/graphics/JexFont.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
 
 namespace ContentTest {
 namespace {

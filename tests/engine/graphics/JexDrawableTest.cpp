@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "SceneTest.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexDrawable.h"
 #include "engine/graphics/JexDummyImage.h"
 #include "engine/graphics/JexMask.h"
+#include "tests/engine/graphics/SceneTest.h"
 
 using JexMath::Rectangle;
 using Jexora::JexColor;

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "HeadlessGraphicsTest.h"
 #include "engine/graphics/JexDummyImage.h"
 #include "engine/graphics/JexEditableImage.h"
 #include "engine/graphics/JexImage.h"
+#include "tests/engine/graphics/HeadlessGraphicsTest.h"
+#include "tests/engine/graphics/SheetSprite.h"
 
 using Jexora::JexColor;
 using Jexora::JexEditableImage;
@@ -50,4 +51,21 @@ TEST_F(JexEditableImageTest, FillsAnExistingImage) {
     EXPECT_EQ(TexturePixel(image->Texture(), 0, 3), JexColor::Green);
     editable.Destroy();
     EXPECT_EQ(image->Texture(), 0u);
+}
+
+// A room's backdrop is a sprite of a packed sheet: repainting it reaches its part of the sheet and
+// none of its neighbours'.
+TEST_F(JexEditableImageTest, EditsASheetSpriteOnlyInItsPartOfTheSheet) {
+    auto sheet = JexImage::FromColorData(std::vector<JexColor>(8 * 3, JexColor::White), 8, 3);
+    JexEditableImage editable(JexoraTest::Sprite(sheet, 4, 1, 3, 2));
+    EXPECT_EQ(editable.ImageRectangle(), JexMath::Rectangle(0, 0, 3, 2));
+    EXPECT_FALSE(editable.SetPixel(3, 0, JexColor::Red));
+    for (int y = -1; y <= 2; ++y)
+        for (int x = -1; x <= 3; ++x) editable.SetPixel(x, y, JexColor::Red);
+    editable.UpdateImageData();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 4 && x < 7 && y >= 1;
+            EXPECT_EQ(TexturePixel(sheet->Texture(), x, y), inside ? JexColor::Red : JexColor::White) << x << "," << y;
+        }
 }

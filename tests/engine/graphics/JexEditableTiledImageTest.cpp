@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "HeadlessGraphicsTest.h"
-#include "RecordingGraphicsContext.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexEditableTiledImage.h"
 #include "engine/graphics/JexImage.h"
+#include "tests/engine/graphics/HeadlessGraphicsTest.h"
+#include "tests/engine/graphics/RecordingGraphicsContext.h"
 
 using JexMath::Point;
 using Jexora::JexColor;

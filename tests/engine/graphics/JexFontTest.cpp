@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexFixedWidthFont.h"
 #include "engine/graphics/JexFont.h"
 #include "engine/graphics/JexImage.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
+#include "tests/engine/graphics/PixelIndex.h"
 
 namespace ContentTest {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(JexFontTest, FixedWidthFontUsesTheBuiltInLayout) {
 TEST_F(JexFontTest, TightenKeepsOneBlankColumnBeforeTheInk) {
     std::vector<JexColor> pixels(16 * 4, Clear);
     for (int y = 0; y < 4; ++y)
-        for (int x = 2; x <= 4; ++x) pixels[static_cast<std::size_t>(x + y * 16)] = Ink;
+        for (int x = 2; x <= 4; ++x) pixels[JexoraTest::PixelIndex(x, y, 16)] = Ink;
     std::vector<JexFontGlyph> glyphs = {{'a', 0, 0, 8, 4}, {'b', 8, 0, 8, 4}};
     JexFont font(JexImage::FromColorData(pixels, 16, 4, true), glyphs);
     font.TightenGlyphs(U'a', U'c');  // 'c' has no glyph and is left alone

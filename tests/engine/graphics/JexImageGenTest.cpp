@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "HeadlessGraphicsTest.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexImage.h"
 #include "engine/graphics/JexImageGen.h"
+#include "tests/engine/graphics/HeadlessGraphicsTest.h"
 
 using Jexora::JexColor;
 using Jexora::JexImage;

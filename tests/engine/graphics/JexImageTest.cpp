@@ -2,15 +2,17 @@
 
 #include <sstream>
 
-#include "HeadlessGraphicsTest.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexBitArray.h"
 #include "engine/graphics/JexDummyImage.h"
 #include "engine/graphics/JexImage.h"
+#include "tests/engine/graphics/HeadlessGraphicsTest.h"
+#include "tests/engine/graphics/SheetSprite.h"
 
 using Jexora::JexColor;
 using Jexora::JexDummyImage;
 using Jexora::JexImage;
+using JexoraTest::Sprite;
 
 namespace {
 
@@ -22,15 +24,6 @@ protected:
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) colors.push_back(JexColor(x, y, 7, 255));
         return JexImage::FromColorData(colors, width, height, cacheData);
-    }
-
-    std::shared_ptr<JexImage> Sprite(const std::shared_ptr<JexImage>& sheet, int x, int y, int width, int height) {
-        auto sprite = std::make_shared<JexImage>(sheet);
-        sprite->XOffset = x;
-        sprite->YOffset = y;
-        sprite->Width = width;
-        sprite->Height = height;
-        return sprite;
     }
 };
 

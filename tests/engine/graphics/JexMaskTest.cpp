@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "HeadlessGraphicsTest.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexBitArray.h"
 #include "engine/graphics/JexDummyImage.h"
 #include "engine/graphics/JexImage.h"
 #include "engine/graphics/JexMask.h"
+#include "tests/engine/graphics/HeadlessGraphicsTest.h"
 
 using JexMath::Rectangle;
 using JexMath::SpriteEffects;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexDummyImage.h"
 #include "engine/graphics/JexParticle.h"
 #include "engine/graphics/JexParticleSystem.h"
 #include "engine/graphics/JexParticleType.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
 
 namespace ContentTest {
 namespace {
@@ -133,8 +133,8 @@ TEST_F(JexParticleSystemTest, AParticleHookThatClearsTheSystemReleasesEachPartic
     system->Update(0.1f);
     EXPECT_TRUE(system->ActiveParticles().empty());
     type->OnParticle = nullptr;
-    std::vector<const JexParticle*> seen;
-    for (int i = 0; i < 6; ++i) seen.push_back(&system->Emit("Bomb", 0, 0, 0));
+    std::vector<const JexParticle*> seen(6);
+    for (const JexParticle*& particle : seen) particle = &system->Emit("Bomb", 0, 0, 0);
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "a particle was pooled twice";
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SceneTest.h"
 #include "engine/graphics/JexRectangle.h"
+#include "tests/engine/graphics/SceneTest.h"
 
 using JexMath::Rectangle;
 using Jexora::JexColor;

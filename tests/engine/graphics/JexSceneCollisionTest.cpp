@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/core/Jex2DCollidableObject.h"
 #include "engine/core/JexScene2D.h"
 #include "engine/graphics/ICollisionReceiver.h"
 #include "engine/graphics/JexMask.h"
 #include "engine/graphics/JexSceneCollision.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
 
 namespace ContentTest {
 namespace {

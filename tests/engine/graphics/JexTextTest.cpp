@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "SceneTest.h"
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexDummyImage.h"
 #include "engine/graphics/JexFont.h"
 #include "engine/graphics/JexFontGlyph.h"
 #include "engine/graphics/JexText.h"
+#include "tests/engine/graphics/SceneTest.h"
 
 using Jexora::JexColor;
 using Jexora::JexText;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SceneTest.h"
 #include "engine/graphics/JexDummyImage.h"
 #include "engine/graphics/NinePatchDrawable.h"
+#include "tests/engine/graphics/SceneTest.h"
 
 using JexMath::Rectangle;
 using Jexora::JexColor;

@@ -21,6 +21,7 @@
 #include "engine/sound/JexSound.h"
 #include "engine/sound/SoundEffect.h"
 #include "platform/Wav.h"
+#include "tests/engine/graphics/PixelIndex.h"
 #include "tests/engine/input/EngineHarness.h"
 
 using namespace Jexora;
@@ -374,11 +375,11 @@ protected:
 std::vector<JexColor> CellPixels(const std::vector<JexColor>& root, int rootWidth, int x, int y, int w, int h,
                                  bool mirrored) {
     std::vector<JexColor> out;
-    out.reserve(static_cast<std::size_t>(w * h));
+    out.reserve(JexoraTest::PixelCount(w, h));
     for (int row = 0; row < h; ++row)
         for (int column = 0; column < w; ++column)
             out.push_back(
-                root.at(static_cast<std::size_t>((y + row) * rootWidth + x + (mirrored ? w - 1 - column : column))));
+                root.at(JexoraTest::PixelIndex(x + (mirrored ? w - 1 - column : column), y + row, rootWidth)));
     return out;
 }
 

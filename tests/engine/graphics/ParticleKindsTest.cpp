@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
-#include "ContentTestSupport.h"
 #include "engine/graphics/CoalesceParticle.h"
 #include "engine/graphics/DriftParticle.h"
 #include "engine/graphics/ImplodeParticle.h"
@@ -13,6 +13,7 @@
 #include "engine/graphics/JexParticleSystem.h"
 #include "engine/graphics/SimplePhysicsParticle.h"
 #include "engine/graphics/StaticParticle.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
 
 namespace ContentTest {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class ParticleKindsTest : public ContentFixture {
 protected:
     JexParticle& Emit(std::shared_ptr<JexParticleType> type, float x, float y, float dx = 0, float dy = 0) {
-        system->AddParticleType("Kind", type);
+        system->AddParticleType("Kind", std::move(type));
         JexParticle& particle = system->Emit("Kind", x, y, dx, dy, 0.5f, JexColor::White);
         system->Update(0);
         return particle;

@@ -4,19 +4,20 @@
 #include <memory>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Jex2DCollidableObject.h"
 #include "engine/graphics/JexMask.h"
 #include "engine/graphics/PixelCollision.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
+#include "tests/engine/graphics/PixelIndex.h"
 
 namespace ContentTest {
 namespace {
 
 /// A mask of a width x height frame that is solid exactly at the given pixels.
 std::shared_ptr<JexMask> SolidAt(int width, int height, const std::vector<JexMath::Point>& solid) {
-    std::vector<JexColor> colors(static_cast<std::size_t>(width * height), JexColor::Transparent);
-    for (const JexMath::Point& p : solid) colors[static_cast<std::size_t>(p.X + p.Y * width)] = JexColor::White;
+    std::vector<JexColor> colors(JexoraTest::PixelCount(width, height), JexColor::Transparent);
+    for (const JexMath::Point& p : solid) colors[JexoraTest::PixelIndex(p.X, p.Y, width)] = JexColor::White;
     auto mask = std::make_shared<JexMask>(JexImage::FromColorData(colors, width, height, true));
     mask->MaskRectangle = JexMath::Rectangle(0, 0, width, height);
     return mask;
@@ -24,6 +25,7 @@ std::shared_ptr<JexMask> SolidAt(int width, int height, const std::vector<JexMat
 
 std::vector<JexMath::Point> Column(int x, int height) {
     std::vector<JexMath::Point> points;
+    points.reserve(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) points.emplace_back(x, y);
     return points;
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JexScene2D.h"
 #include "engine/graphics/JexBitArray.h"
@@ -11,6 +10,7 @@
 #include "engine/graphics/JexMask.h"
 #include "engine/graphics/JexParticleType.h"
 #include "engine/graphics/PixelParticleSystem.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
 
 namespace ContentTest {
 namespace {

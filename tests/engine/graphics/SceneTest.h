@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessGraphicsTest.h"
-#include "RecordingGraphicsContext.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/JexPixelScene.h"
+#include "tests/engine/graphics/HeadlessGraphicsTest.h"
+#include "tests/engine/graphics/RecordingGraphicsContext.h"
 
 /// A pixel scene that records filled rectangles and texts instead of drawing them.
 class RecordingScene : public Jexora::JexPixelScene {

@@ -3,10 +3,10 @@
 // directly. With PREFAB_RENDER_DIR set, both frames are written there as PNGs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame2D.h"
@@ -18,14 +18,15 @@
 #include "engine/graphics/SpriteBatchPrefab.h"
 #include "engine/graphics/SpriteBatchPrefabClone.h"
 #include "engine/host/EngineHost.h"
-#include "engine/host/EngineHostApp.h"
-#include "platform/Image.h"
-#include "platform/desktop/DesktopPlatform.h"
+#include "tests/engine/graphics/PixelIndex.h"
+#include "tests/engine/graphics/SheetSprite.h"
+#include "tests/engine/host/DesktopScreenTest.h"
 #include "tests/engine/input/EngineHarness.h"
 
 using namespace Jexora;
 using JexMath::Rectangle;
 using JexMath::SpriteEffects;
+using JexoraTest::Sprite;
 
 namespace {
 
@@ -38,15 +39,6 @@ public:
     std::function<void()> Draw;
 };
 
-std::shared_ptr<JexImage> Sprite(const std::shared_ptr<JexImage>& base, int x, int y, int w, int h) {
-    auto sprite = std::make_shared<JexImage>(base);
-    sprite->XOffset = x;
-    sprite->YOffset = y;
-    sprite->Width = w;
-    sprite->Height = h;
-    return sprite;
-}
-
 /// A 16 x 16 sheet of four coloured 8 x 8 squares with a white texel at (15, 15), each square with a
 /// darker first row and column so flips show.
 std::shared_ptr<JexImage> MakeSheet() {
@@ -56,7 +48,7 @@ std::shared_ptr<JexImage> MakeSheet() {
         for (int x = 0; x < 16; ++x) {
             JexColor c = quarters[(y / 8) * 2 + x / 8];
             if (x % 8 == 0 || y % 8 == 0) c = JexColor(c.R / 2, c.G / 2, c.B / 2, 255);
-            pixels[static_cast<std::size_t>(y * 16 + x)] = c;
+            pixels[JexoraTest::PixelIndex(x, y, 16)] = c;
         }
     pixels[15 * 16 + 15] = JexColor::White;
     return JexImage::FromColorData(pixels, 16, 16);
@@ -179,99 +171,70 @@ TEST_F(PrefabTest, PlacingNeedsTheHostsSpriteBatch) {
 // The same draw calls, directly and through a recording, on the real back end.
 constexpr int ScreenW = 160, ScreenH = 120;
 
-class Game : public JexGame2D {
-public:
-    using JexGame2D::JexGame2D;
+using Host = JexoraTest::GameHost<JexGame2D, ScreenW, ScreenH>;
+
+class PrefabRender : public JexoraTest::DesktopScreenTest {
+protected:
+    PrefabRender() : DesktopScreenTest("PREFAB_RENDER_DIR") {}
+    void SetUp() override { opened = Open<Host>(ScreenW, ScreenH); }
+    /// The screen as captured, for comparing whole frames.
+    const std::vector<std::uint8_t>& Shot(const std::string& name) {
+        Capture(name);
+        return pixels;
+    }
+
+    Host* opened = nullptr;
 };
 
-class Host : public EngineHost {
-public:
-    void Initialize() override {
-        game = std::make_shared<Game>(ScreenW, ScreenH);
-        StartGame(game);
-    }
-    std::shared_ptr<Game> game;
-};
+TEST_F(PrefabRender, RecordingGivesTheSamePixelsAsDirectDrawing) {
+    JexGame2D& game = *opened->Game;
+    game.BackgroundColor = JexColor(30, 30, 60, 255);
+    auto sheet = MakeSheet();
+    game.SingleWhitePixelImage = Sprite(sheet, 15, 15, 1, 1);
+    auto red = Sprite(sheet, 0, 0, 8, 8);
+    auto blue = Sprite(sheet, 0, 8, 8, 8);
+    auto calls = [&](Jex2DGraphicsContext& context) {
+        context.DrawImage(*red, 10, 10, 0, JexColor::White, 4.0f, SpriteEffects::None);
+        context.DrawImage(*red, 50, 10, 0, JexColor::White, 4.0f, SpriteEffects::FlipHorizontally);
+        context.DrawImage(*blue, 90, 10, 0, JexColor(255, 255, 255, 128), 4.0f, SpriteEffects::FlipVertically);
+        context.DrawImage(*sheet, 0, Rectangle(8, 0, 8, 16), Rectangle(10, 60, 40, 50), JexColor::White);
+        context.DrawImage(*sheet, 60, 60, 0, Rectangle(4, 4, 8, 8), JexColor(200, 255, 255), 5.0f);
+        context.DrawRectangle(Rectangle(110, 60, 40, 30), 0, JexColor(255, 128, 0, 200));
+    };
+    auto state = std::make_shared<DrawingState>();
+    game.AddGameState("Draw", state);
+    game.SetGameState("Draw");
 
-TEST(PrefabRender, RecordingGivesTheSamePixelsAsDirectDrawing) {
-    Platform::DesktopOptions options;
-    options.Hidden = true;
-    options.Width = ScreenW;
-    options.Height = ScreenH;
-    std::unique_ptr<Platform::DesktopPlatform> platform;
-    try {
-        platform = Platform::CreateDesktopPlatform(options);
-    } catch (const std::exception& error) {
-        GTEST_SKIP() << "no desktop: " << error.what();
-    }
-    Platform::SetCurrent(platform.get());
-    {
-        Host host;
-        EngineHostApp app(host);
-        platform->Step(app, 1);
-        Game& game = *host.game;
-        game.BackgroundColor = JexColor(30, 30, 60, 255);
-        auto sheet = MakeSheet();
-        game.SingleWhitePixelImage = Sprite(sheet, 15, 15, 1, 1);
-        auto red = Sprite(sheet, 0, 0, 8, 8);
-        auto blue = Sprite(sheet, 0, 8, 8, 8);
-        auto calls = [&](Jex2DGraphicsContext& context) {
-            context.DrawImage(*red, 10, 10, 0, JexColor::White, 4.0f, SpriteEffects::None);
-            context.DrawImage(*red, 50, 10, 0, JexColor::White, 4.0f, SpriteEffects::FlipHorizontally);
-            context.DrawImage(*blue, 90, 10, 0, JexColor(255, 255, 255, 128), 4.0f, SpriteEffects::FlipVertically);
-            context.DrawImage(*sheet, 0, Rectangle(8, 0, 8, 16), Rectangle(10, 60, 40, 50), JexColor::White);
-            context.DrawImage(*sheet, 60, 60, 0, Rectangle(4, 4, 8, 8), JexColor(200, 255, 255), 5.0f);
-            context.DrawRectangle(Rectangle(110, 60, 40, 30), 0, JexColor(255, 128, 0, 200));
-        };
-        auto state = std::make_shared<DrawingState>();
-        game.AddGameState("Draw", state);
-        game.SetGameState("Draw");
+    state->Draw = [&] { calls(*opened->GraphicsContext2D); };
+    Step(2);
+    const std::vector<std::uint8_t> direct = Shot("prefab-direct");
 
-        auto capture = [&](const std::string& name) {
-            platform->FinishGpu();
-            int w = 0, h = 0;
-            std::vector<std::uint8_t> pixels = platform->Graphics().ReadScreen(w, h);
-            if (const char* folder = std::getenv("PREFAB_RENDER_DIR")) {
-                std::filesystem::create_directories(folder);
-                std::vector<std::uint8_t> png = Platform::EncodePng(w, h, pixels, Platform::RowOrder::TopDown);
-                std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-                    .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-            }
-            return pixels;
-        };
+    SpriteBatchPrefab prefab;
+    prefab.Begin(false, 9, ScreenW, ScreenH);
+    calls(prefab);
+    prefab.End();
+    state->Draw = [&] { prefab.Draw(0); };
+    Step(2);
+    const std::vector<std::uint8_t> baked = Shot("prefab-baked");
 
-        state->Draw = [&] { calls(*host.GraphicsContext2D); };
-        platform->Step(app, 2);
-        const std::vector<std::uint8_t> direct = capture("prefab-direct");
+    ASSERT_EQ(direct.size(), baked.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != baked[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+    // And something was drawn: the scaled red square's middle.
+    const std::size_t middle = JexoraTest::PixelIndex(26, 26, ScreenW) * 4;
+    EXPECT_EQ(direct[middle], 255);
+    EXPECT_EQ(direct[middle + 1], 0);
 
-        SpriteBatchPrefab prefab;
-        prefab.Begin(false, 9, ScreenW, ScreenH);
-        calls(prefab);
-        prefab.End();
-        state->Draw = [&] { prefab.Draw(0); };
-        platform->Step(app, 2);
-        const std::vector<std::uint8_t> baked = capture("prefab-baked");
-
-        ASSERT_EQ(direct.size(), baked.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i) differing += direct[i] != baked[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u);
-        // And something was drawn: the scaled red square's middle.
-        const std::size_t middle = (static_cast<std::size_t>(26) * ScreenW + 26) * 4;
-        EXPECT_EQ(direct[middle], 255);
-        EXPECT_EQ(direct[middle + 1], 0);
-
-        // Moved by its transform, the recording lands elsewhere.
-        prefab.Transform[12] = 5;
-        platform->Step(app, 1);
-        const std::vector<std::uint8_t> moved = capture("prefab-moved");
-        EXPECT_NE(moved, baked);
-        const std::size_t shifted = (static_cast<std::size_t>(26) * ScreenW + 31) * 4;
-        EXPECT_EQ(moved[shifted], direct[middle]);
-        state->Draw = nullptr;
-        prefab.Destroy();
-    }
-    Platform::SetCurrent(nullptr);
+    // Moved by its transform, the recording lands elsewhere.
+    prefab.Transform[12] = 5;
+    Step(1);
+    const std::vector<std::uint8_t> moved = Shot("prefab-moved");
+    EXPECT_NE(moved, baked);
+    const std::size_t shifted = JexoraTest::PixelIndex(31, 26, ScreenW) * 4;
+    EXPECT_EQ(moved[shifted], direct[middle]);
+    state->Draw = nullptr;
+    prefab.Destroy();
 }
 
 }  // namespace

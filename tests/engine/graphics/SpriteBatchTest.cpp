@@ -11,10 +11,12 @@
 #include "engine/graphics/SpriteBatch.h"
 #include "engine/graphics/SpriteBatchMesh.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/engine/graphics/SheetSprite.h"
 
 using namespace Jexora;
 using JexMath::Rectangle;
 using JexMath::SpriteEffects;
+using JexoraTest::Sprite;
 
 namespace {
 
@@ -36,15 +38,6 @@ protected:
         SpriteBatch::ReleasePools();
         game.reset();
         Platform::SetCurrent(nullptr);
-    }
-
-    static std::shared_ptr<JexImage> Sprite(const std::shared_ptr<JexImage>& base, int x, int y, int w, int h) {
-        auto sprite = std::make_shared<JexImage>(base);
-        sprite->XOffset = x;
-        sprite->YOffset = y;
-        sprite->Width = w;
-        sprite->Height = h;
-        return sprite;
     }
 
     Platform::GraphicsState::MeshSnapshot Contents(std::size_t meshIndex) {

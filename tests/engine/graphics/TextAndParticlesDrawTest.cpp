@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "ContentTestSupport.h"
 #include "engine/graphics/JexFont.h"
 #include "engine/graphics/JexParticleType.h"
 #include "engine/graphics/PixelParticleSystem.h"
 #include "engine/graphics/SpriteBatch.h"
+#include "tests/engine/graphics/ContentTestSupport.h"
 
 namespace ContentTest {
 namespace {

@@ -17,11 +17,13 @@
 #include "engine/graphics3d/VertexColorNormalVertexBuffer.h"
 #include "engine/graphics3d/VertexColorVertexBuffer.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/engine/graphics/SheetSprite.h"
 
 using namespace Jexora;
 using JexMath::Matrix;
 using JexMath::Vector2;
 using JexMath::Vector3;
+using JexoraTest::Sprite;
 
 namespace {
 
@@ -45,14 +47,6 @@ protected:
     std::vector<Platform::RecordedDraw> EndFrame() {
         Graphics().EndFrame();
         return platform->RecordedGraphics().Frames().back().Submissions;
-    }
-    static std::shared_ptr<JexImage> Sprite(const std::shared_ptr<JexImage>& base, int x, int y, int w, int h) {
-        auto sprite = std::make_shared<JexImage>(base);
-        sprite->XOffset = x;
-        sprite->YOffset = y;
-        sprite->Width = w;
-        sprite->Height = h;
-        return sprite;
     }
 
     std::unique_ptr<Platform::HeadlessPlatform> platform;

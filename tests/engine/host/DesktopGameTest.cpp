@@ -2,7 +2,6 @@
 // files, drawn through the engine's own passes and read back from the screen, and sound rendered
 // into memory. Set BROLLOVIA_DRAW_DUMP to a folder to keep every checked frame as a PNG.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +32,9 @@
 #include "engine/sound/JexSoundInstance.h"
 #include "platform/Image.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "tests/engine/host/DesktopScreenTest.h"
+#include "tests/launch/Folders.h"
+#include "tests/platform/StereoMeasure.h"
 #include "tests/platform/WavBuilder.h"
 
 using namespace Jexora;
@@ -63,15 +65,15 @@ std::vector<std::uint8_t> PngFromArt(const std::vector<std::string>& rows) {
 
 /// Two 8 x 8 cells: quadrants red, green / blue, white, then all white.
 std::vector<std::string> SheetArt() {
-    std::vector<std::string> rows;
-    for (int y = 0; y < 8; ++y) rows.push_back(y < 4 ? "RRRRGGGGWWWWWWWW" : "BBBBWWWWWWWWWWWW");
+    std::vector<std::string> rows(4, "RRRRGGGGWWWWWWWW");
+    rows.resize(8, "BBBBWWWWWWWWWWWW");
     return rows;
 }
 
 /// 9 x 9: corners 4 x 4 red, the edges' middle texels green across and yellow down, a blue centre.
 std::vector<std::string> PanelArt() {
-    std::vector<std::string> rows;
-    for (int y = 0; y < 9; ++y) rows.push_back(y == 4 ? "yyyyByyyy" : "RRRRgRRRR");
+    std::vector<std::string> rows(9, "RRRRgRRRR");
+    rows[4] = "yyyyByyyy";
     return rows;
 }
 
@@ -145,12 +147,11 @@ public:
     std::shared_ptr<DesktopGame> Game = std::make_shared<DesktopGame>();
 };
 
-class DesktopGameTest : public ::testing::Test {
+class DesktopGameTest : public JexoraTest::DesktopScreenTest {
 protected:
+    DesktopGameTest() : DesktopScreenTest("BROLLOVIA_DRAW_DUMP") {}
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("brollovia-desktop-game-" + std::to_string(::getpid()) + "-" + TestName());
-        std::filesystem::remove_all(root);
+        root = TestLaunch::ScratchFolder("desktop-game-" + TestName());
         Write("Textures/Sheet.png", PngFromArt(SheetArt()));
         Write("Textures/Panel.png", PngFromArt(PanelArt()));
         Write("Fonts/Tiny.png", PngFromArt(FontArt()));
@@ -162,29 +163,15 @@ protected:
         Platform::DesktopOptions options;
         options.Width = ScreenW;
         options.Height = ScreenH;
-        options.Hidden = true;
         options.ContentRoot = root;
         options.AudioLoopback = true;
-        try {
-            platform = Platform::CreateDesktopPlatform(options);
-        } catch (const std::runtime_error& error) {
-            // Where a display is promised, its absence is a failure, not a reason to skip.
-            const char* driver = std::getenv("SDL_VIDEODRIVER");
-            if (driver != nullptr && std::string(driver) == "offscreen") FAIL() << error.what();
-            GTEST_SKIP() << error.what();
-        }
-        Platform::SetCurrent(platform.get());
-        host = std::make_unique<DesktopGameHost>();
-        app = std::make_unique<EngineHostApp>(*host);
-        ASSERT_EQ(platform->Step(*app, 1), 1);
+        game = Open<DesktopGameHost>(options);
+        if (!game) return;
         ASSERT_NE(Game().Sheet, nullptr);
         ASSERT_NE(Game().Panel, nullptr);
     }
     void TearDown() override {
-        app.reset();
-        host.reset();
-        if (platform) Platform::SetCurrent(nullptr);
-        platform.reset();
+        DesktopScreenTest::TearDown();
         std::filesystem::remove_all(root);
     }
 
@@ -196,28 +183,22 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    DesktopGame& Game() { return *host->Game; }
+    DesktopGame& Game() { return *game->Game; }
 
     /// Runs frames, then reads the screen back (and keeps it as a PNG when asked).
     void Run(int frames, const std::string& frameName) {
         ASSERT_EQ(platform->Step(*app, frames), frames);
-        pixels = platform->Graphics().ReadScreen(width, height);
+        Capture(TestName() + "-" + frameName);
         ASSERT_EQ(width, ScreenW);
         ASSERT_EQ(height, ScreenH);
-        if (const char* folder = std::getenv("BROLLOVIA_DRAW_DUMP")) {
-            std::ofstream out(std::filesystem::path(folder) / (TestName() + "-" + frameName + ".png"),
-                              std::ios::binary);
-            const auto png = Platform::EncodePng(width, height, pixels, Platform::RowOrder::TopDown);
-            out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
     }
     /// Screen pixel (x, y), y from the top.
-    JexColor At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
-        return {pixels.at(i), pixels.at(i + 1), pixels.at(i + 2), std::uint8_t{255}};
+    JexColor ColorAt(int x, int y) const {
+        const JexoraTest::Pixel p = At(x, y);
+        return {p.R, p.G, p.B, std::uint8_t{255}};
     }
     ::testing::AssertionResult Is(int x, int y, JexColor expected, int tolerance = 1) const {
-        const JexColor got = At(x, y);
+        const JexColor got = ColorAt(x, y);
         if (std::abs(got.R - expected.R) <= tolerance && std::abs(got.G - expected.G) <= tolerance &&
             std::abs(got.B - expected.B) <= tolerance)
             return ::testing::AssertionSuccess();
@@ -227,11 +208,7 @@ protected:
     }
 
     std::filesystem::path root;
-    std::unique_ptr<Platform::DesktopPlatform> platform;
-    std::unique_ptr<DesktopGameHost> host;
-    std::unique_ptr<EngineHostApp> app;
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
+    DesktopGameHost* game = nullptr;
 };
 
 const JexColor Red(255, 0, 0, 255), Green(0, 255, 0, 255), Blue(0, 0, 255, 255), White(255, 255, 255, 255);
@@ -387,40 +364,24 @@ TEST_F(DesktopGameTest, OneSheetAtManyDepthsIsOneDrawCall) {
 
 // Sound, rendered through the loopback device while the game runs its frames.
 
-struct Measure {
-    double Left = 0, Right = 0;  ///< root mean square
-    int Crossings = 0;           ///< upward zero crossings of the left channel
-};
-
-Measure Analyse(const std::vector<float>& stereo) {
-    Measure m;
-    const std::size_t frames = stereo.size() / 2;
-    if (frames == 0) return m;
-    for (std::size_t i = 0; i < frames; ++i) {
-        m.Left += stereo[i * 2] * stereo[i * 2];
-        m.Right += stereo[i * 2 + 1] * stereo[i * 2 + 1];
-        if (i > 0 && stereo[(i - 1) * 2] < 0 && stereo[i * 2] >= 0) ++m.Crossings;
-    }
-    m.Left = std::sqrt(m.Left / static_cast<double>(frames));
-    m.Right = std::sqrt(m.Right / static_cast<double>(frames));
-    return m;
-}
+using Platform::Analyse;
+using Platform::StereoMeasure;
 
 class DesktopGameSoundTest : public DesktopGameTest {
 protected:
     /// One game frame and the 1/60 s of output that belongs to it.
-    Measure Frame() {
+    StereoMeasure Frame() {
         EXPECT_EQ(platform->Step(*app, 1), 1);
         return Analyse(platform->RenderAudio(735));
     }
     /// A tenth of a second from now.
-    Measure Listen() { return Analyse(platform->RenderAudio(4410)); }
+    StereoMeasure Listen() { return Analyse(platform->RenderAudio(4410)); }
 };
 
 TEST_F(DesktopGameSoundTest, SoundsFollowVolumePitchPanAndLooping) {
     DesktopGame& game = Game();
     game.PlaySound("Beep");
-    const Measure full = Listen();
+    const StereoMeasure full = Listen();
     ASSERT_GT(full.Left, 0.05);
     EXPECT_NEAR(full.Left, full.Right, full.Left * 0.05);
     EXPECT_NEAR(full.Crossings, 44, 1);  // 441 Hz for 0.1 s
@@ -438,10 +399,10 @@ TEST_F(DesktopGameSoundTest, SoundsFollowVolumePitchPanAndLooping) {
     platform->RenderAudio(44100);
 
     game.PlaySound("Beep", 1, 1, -1);
-    const Measure left = Listen();
+    const StereoMeasure left = Listen();
     platform->RenderAudio(44100);
     game.PlaySound("Beep", 1, 1, 1);
-    const Measure right = Listen();
+    const StereoMeasure right = Listen();
     EXPECT_GT(left.Left, left.Right * 4);
     EXPECT_GT(right.Right, right.Left * 4);
     platform->RenderAudio(44100);
@@ -468,14 +429,14 @@ TEST_F(DesktopGameSoundTest, MusicFadesOutAndTheNextTrackFadesIn) {
     DesktopGame& game = Game();
     ASSERT_TRUE(game.PlayBackgroundMusic("Low"));
     Frame();
-    const Measure steady = Frame();
+    const StereoMeasure steady = Frame();
     ASSERT_GT(steady.Left, 0.05);
     EXPECT_NEAR(steady.Crossings, 441.0 / 60, 2);
 
     // One second out, one second in, at 60 updates a second.
     ASSERT_TRUE(game.PlayBackgroundMusic("High", 1, 1));
-    std::vector<Measure> frames;
-    for (int i = 0; i < 150; ++i) frames.push_back(Frame());
+    std::vector<StereoMeasure> frames(150);
+    for (StereoMeasure& frame : frames) frame = Frame();
     const auto level = [&](int frame) { return frames[static_cast<std::size_t>(frame)].Left / steady.Left; };
     EXPECT_NEAR(level(14), 0.75, 0.06);
     EXPECT_NEAR(level(29), 0.5, 0.06);
@@ -487,15 +448,15 @@ TEST_F(DesktopGameSoundTest, MusicFadesOutAndTheNextTrackFadesIn) {
     EXPECT_NEAR(level(90), 0.5, 0.07);
     for (int i = 64; i < 118; ++i) EXPECT_GE(level(i), level(i - 1) - 0.02) << "frame " << i;
     EXPECT_NEAR(level(140), 1, 0.05);
-    Measure high = Analyse(platform->RenderAudio(4410));
+    StereoMeasure high = Analyse(platform->RenderAudio(4410));
     EXPECT_NEAR(high.Crossings, 88, 2);
 
     // A fade-out without a fade-in still starts the next track, at full volume.
     ASSERT_TRUE(game.PlayBackgroundMusic("Low", 0.5f, 0));
     for (int i = 0; i < 40; ++i) Frame();
-    const Measure back = Frame();
+    const StereoMeasure back = Frame();
     EXPECT_NEAR(back.Left / steady.Left, 1, 0.05);
-    Measure low = Analyse(platform->RenderAudio(4410));
+    StereoMeasure low = Analyse(platform->RenderAudio(4410));
     EXPECT_NEAR(low.Crossings, 44, 2);
 
     game.StopBackgroundMusic();

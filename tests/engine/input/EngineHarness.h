@@ -66,7 +66,7 @@ public:
 /// logical screen pixels (y down); the platform receives device pixels (y up).
 class EngineHarness {
 public:
-    explicit EngineHarness(Platform::HeadlessOptions options = {}, EAppStore store = EAppStore::GooglePlay)
+    explicit EngineHarness(const Platform::HeadlessOptions& options = {}, EAppStore store = EAppStore::GooglePlay)
         : platform(options) {
         Platform::SetCurrent(&platform);
         AppStore::StoreType = store;

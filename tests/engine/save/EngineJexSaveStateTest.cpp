@@ -6,10 +6,11 @@
 
 namespace {
 class EngineJexSaveStateTest : public testing::Test {
-protected:
+public:
     EngineJexSaveStateTest() { Platform::SetCurrent(&platform); }
     ~EngineJexSaveStateTest() override { Platform::SetCurrent(nullptr); }
 
+protected:
     SaveTestFolder folder;
     Platform::HeadlessPlatform platform{Platform::HeadlessOptions{.UserDataFolder = folder.Path}};
 };

@@ -16,7 +16,7 @@ public:
 };
 
 class StorageJexSaveStateTest : public testing::Test {
-protected:
+public:
     StorageJexSaveStateTest() {
         Platform::SetCurrent(&platform);
         game = std::make_unique<TestGame>();
@@ -27,6 +27,7 @@ protected:
         Platform::SetCurrent(nullptr);
     }
 
+protected:
     bool Logged(const std::string& start) const {
         for (const std::string& line : platform.LogLines()) {
             if (line.rfind(start, 0) == 0) return true;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "TilesFixture.h"
 #include "engine/core/Truncate.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/input/KeyMapping.h"
@@ -14,6 +13,7 @@
 #include "engine/tiles/TileMiniMap.h"
 #include "engine/tiles/TileSelector.h"
 #include "engine/ui/Dock.h"
+#include "tests/engine/tiles/TilesFixture.h"
 
 namespace TilesTest {
 
@@ -86,7 +86,7 @@ public:
 /// The editor running as the game state over a 100 by 60 level of two layers.
 class EditorTestBase : public TilesTestBase {
 public:
-    explicit EditorTestBase(Platform::HeadlessOptions options = {}) : TilesTestBase(options) {
+    explicit EditorTestBase(const Platform::HeadlessOptions& options = {}) : TilesTestBase(options) {
         JexInputManager& input = harness.Input();
         input.AddDefaultMappings();
         using K = JexInputKey;

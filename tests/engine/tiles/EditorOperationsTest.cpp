@@ -4,10 +4,10 @@
 
 #include <random>
 
-#include "EditorFixture.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/JexImage.h"
 #include "engine/ui/ImageElement.h"
+#include "tests/engine/tiles/EditorFixture.h"
 
 using namespace Jexora;
 using namespace TilesTest;

@@ -4,13 +4,13 @@
 
 #include <random>
 
-#include "EditorFixture.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/tiles/EditElement.h"
 #include "engine/tiles/TileSelectionArea.h"
 #include "engine/ui/ImageElement.h"
 #include "engine/ui/ImageTouchButton.h"
 #include "engine/ui/LeftRightValueEditor.h"
+#include "tests/engine/tiles/EditorFixture.h"
 
 using namespace Jexora;
 using namespace TilesTest;

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "TilesFixture.h"
 #include "engine/core/JexEntity.h"
 #include "engine/graphics/JexMask.h"
 #include "engine/tiles/Base64.h"
 #include "engine/tiles/TileLevel.h"
 #include "engine/tiles/TriggerList.h"
 #include "engine/tiles/TriggerType.h"
+#include "tests/engine/tiles/TilesFixture.h"
 
 using namespace Jexora;
 using namespace TilesTest;

@@ -23,7 +23,7 @@ protected:
                             std::filesystem::temp_directory_path() / "brollovia-tiles-render-content") {}
     void SetUp() override {
         DesktopRenderTest::SetUp();
-        if (IsSkipped()) return;
+        if (!game) return;
         RegisterFixtures(Game());
         JexGame::InputManager->AddDefaultMappings();
         TileContext::ClearTileSets();

@@ -1,8 +1,9 @@
 // Tile sets: cutting, colours, strip animation, the registry, drawing and the generated atlases.
 #include <gtest/gtest.h>
 
-#include "TilesFixture.h"
 #include "engine/tiles/TriggerType.h"
+#include "tests/engine/graphics/PixelIndex.h"
+#include "tests/engine/tiles/TilesFixture.h"
 
 using namespace Jexora;
 using namespace TilesTest;
@@ -110,7 +111,7 @@ TEST_F(TileSetTest, Generators) {
     ASSERT_EQ(gradient->Width, 128);
     auto gradientData = gradient->GetData();
     auto slotPixel = [&](int slot) {
-        return (*gradientData)[static_cast<std::size_t>((slot % 16) * 8 + (slot / 16) * 8 * 128)];
+        return (*gradientData)[JexoraTest::PixelIndex((slot % 16) * 8, (slot / 16) * 8, 128)];
     };
     EXPECT_EQ(slotPixel(0), JexColor(255, 255, 255, 0));
     EXPECT_EQ(slotPixel(15), JexColor(255, 255, 255, 239));
@@ -126,7 +127,7 @@ TEST_F(TileSetTest, Generators) {
     context->TileSize = 8;
     TileSet triggers(TileSet::TriggerTypeList{door, wide}, context);
     auto data = triggers.TileImage->GetData();
-    auto at = [&](int x, int y) { return (*data)[static_cast<std::size_t>(x + 128 * y)]; };
+    auto at = [&](int x, int y) { return (*data)[JexoraTest::PixelIndex(x, y, 128)]; };
     EXPECT_EQ(at(0, 0), JexColor::Red) << "a slot without a trigger is red";
     EXPECT_EQ(at(127, 127), JexColor::Red);
     // Slot 17 is column 1, row 1: "D" (3 x 5) centred in 8 x 8 starts at (8 + 2, 8 + 1).

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../input/EngineHarness.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/JexFont.h"
 #include "engine/graphics/JexFontGlyph.h"
@@ -13,6 +12,8 @@
 #include "engine/tiles/TileContext.h"
 #include "engine/tiles/TileLayer.h"
 #include "engine/tiles/TileSet.h"
+#include "tests/engine/graphics/PixelIndex.h"
+#include "tests/engine/input/EngineHarness.h"
 
 namespace TilesTest {
 
@@ -26,24 +27,23 @@ inline JexColor AtlasColor(int tile) { return JexColor(tile * 16, 255 - tile * 1
 
 inline std::shared_ptr<JexImage> MakeAtlas() {
     const int side = 4 * TileSize;
-    JexImage::ColorData data(static_cast<std::size_t>(side * side));
+    JexImage::ColorData data(JexoraTest::PixelCount(side, side));
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const int tile = x / TileSize + (y / TileSize) * 4;
             JexColor color = AtlasColor(tile);
             if ((tile == 1 && x % TileSize < TileSize / 2) || tile == 15) color = JexColor::Transparent;
-            data[static_cast<std::size_t>(x + side * y)] = color;
+            data[JexoraTest::PixelIndex(x, y, side)] = color;
         }
     return JexImage::FromColorData(data, side, side, true);
 }
 
 /// A square frame of the colour, one pixel thick, with a clear middle.
 inline std::shared_ptr<JexImage> MakeOutline(int side, JexColor color) {
-    JexImage::ColorData data(static_cast<std::size_t>(side * side), JexColor::Transparent);
+    JexImage::ColorData data(JexoraTest::PixelCount(side, side), JexColor::Transparent);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            if (x == 0 || y == 0 || x == side - 1 || y == side - 1)
-                data[static_cast<std::size_t>(x + side * y)] = color;
+            if (x == 0 || y == 0 || x == side - 1 || y == side - 1) data[JexoraTest::PixelIndex(x, y, side)] = color;
     return JexImage::FromColorData(data, side, side, true);
 }
 
@@ -56,13 +56,13 @@ inline std::shared_ptr<JexFont> MakeSmallFont() {
         {'T', {"###", ".#.", ".#.", ".#.", ".#."}},
     };
     const int width = 3 * static_cast<int>(glyphs.size());
-    JexImage::ColorData data(static_cast<std::size_t>(width * 5), JexColor::Transparent);
+    JexImage::ColorData data(JexoraTest::PixelCount(width, 5), JexColor::Transparent);
     std::vector<JexFontGlyph> table;
     for (std::size_t g = 0; g < glyphs.size(); ++g) {
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 3; ++x)
                 if (glyphs[g].second[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#')
-                    data[static_cast<std::size_t>(static_cast<int>(g) * 3 + x + width * y)] = JexColor::White;
+                    data[JexoraTest::PixelIndex(static_cast<int>(g) * 3 + x, y, width)] = JexColor::White;
         table.push_back({static_cast<std::uint16_t>(glyphs[g].first), static_cast<int>(g) * 3, 0, 3, 5});
     }
     auto font = std::make_shared<JexFont>(JexImage::FromColorData(data, width, 5, true), table);
@@ -125,7 +125,7 @@ inline std::shared_ptr<TileContext> MakeContext(int numTilesX, int numTilesY, in
 /// A headless game with the fixtures registered and the atlas set "Atlas" in the registry.
 class TilesTestBase {
 public:
-    explicit TilesTestBase(Platform::HeadlessOptions options = {}) : harness(options) {
+    explicit TilesTestBase(const Platform::HeadlessOptions& options = {}) : harness(options) {
         RegisterFixtures(harness.Game());
         TileContext::ClearTileSets();
         atlasContext = MakeContext(1, 1);

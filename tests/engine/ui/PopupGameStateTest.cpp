@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/JexImage.h"
 #include "engine/ui/ContextMenu.h"
@@ -24,7 +25,7 @@ namespace {
 struct PopupFixture {
     explicit PopupFixture(std::shared_ptr<UIElement> element = std::make_shared<UIElement>()) {
         State = std::make_shared<PopupGameState>(h.Game().GetImage("PopupOutlineNinePatch"));
-        State->SetElement(element);
+        State->SetElement(std::move(element));
         h.Game().AddGameState("Popups", State);
         h.Game().SetGameState("Popups");
         h.Step();

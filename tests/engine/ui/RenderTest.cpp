@@ -9,25 +9,15 @@
 #include "engine/ui/HarvelinLogoState.h"
 #include "engine/ui/PopupGameState.h"
 #include "engine/ui/ScrollingCredits.h"
-#include "tests/engine/host/DesktopRenderFixture.h"
+#include "tests/engine/ui/InterfaceRenderTest.h"
 
 using namespace Jexora;
 
 namespace {
 
 using JexoraTest::Pixel;
+using DesktopRender = JexoraTest::InterfaceRenderTest;
 
-class DesktopRender : public JexoraTest::DesktopRenderTest {
-protected:
-    DesktopRender() : DesktopRenderTest("UI_RENDER_DIR") {}
-    void SetUp() override {
-        DesktopRenderTest::SetUp();
-        if (IsSkipped()) return;
-        LoadInterfaceContent();
-    }
-};
-
-bool White(Pixel p) { return p.R > 240 && p.G > 240 && p.B > 240; }
 bool Yellowish(Pixel p) { return p.R > 200 && p.G > 200 && p.B < 150; }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 /// A screen-filling dock with one 100 x 100 button at the top left.
 struct ButtonFixture : ::testing::Test {
-    explicit ButtonFixture(Platform::HeadlessOptions options = {}) : h(options) {
+    explicit ButtonFixture(const Platform::HeadlessOptions& options = {}) : h(options) {
         button->Width = 100;
         button->Height = 100;
         button->ReleaseAction = [this] { ++releases; };

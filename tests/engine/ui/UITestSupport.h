@@ -11,17 +11,14 @@
 #include "engine/sound/JexSound.h"
 #include "engine/sound/SoundEffect.h"
 #include "tests/engine/input/EngineHarness.h"
+#include "tests/engine/ui/InterfaceContent.h"
 
 namespace Jexora::Testing {
 
 class UIHarness : public EngineHarness {
 public:
-    explicit UIHarness(Platform::HeadlessOptions options = {}) : EngineHarness(options) {
-        Input().AddDefaultMappings();
-        JexGame& game = Game();
-        game.LoadImageManifest(game.DeserializeXml<ImageManifest>("Textures/ImageManifest.xml"));
-        for (const char* name : {"MenuMove", "MenuSelect", "MenuBack", "Static", "GlassBreak"}) game.AddSound(name);
-        game.DefaultFont = game.GetFont("04b25-3");
+    explicit UIHarness(const Platform::HeadlessOptions& options = {}) : EngineHarness(options) {
+        JexoraTest::LoadInterfaceContent(Game());
         Step();
     }
 

@@ -32,26 +32,15 @@
 #include "engine/ui/UIGameState.h"
 #include "engine/ui/VerticalPointer.h"
 #include "engine/ui/VerticalStack.h"
-#include "tests/engine/host/DesktopRenderFixture.h"
 #include "tests/engine/save/SaveTestFolder.h"
+#include "tests/engine/ui/InterfaceRenderTest.h"
 
 using namespace Jexora;
 
 namespace {
 
 using JexoraTest::Pixel;
-
-class WidgetRender : public JexoraTest::DesktopRenderTest {
-protected:
-    WidgetRender() : DesktopRenderTest("UI_RENDER_DIR") {}
-    void SetUp() override {
-        DesktopRenderTest::SetUp();
-        if (IsSkipped()) return;
-        LoadInterfaceContent();
-    }
-};
-
-bool White(Pixel p) { return p.R > 240 && p.G > 240 && p.B > 240; }
+using WidgetRender = JexoraTest::InterfaceRenderTest;
 
 }  // namespace
 

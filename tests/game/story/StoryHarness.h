@@ -2,7 +2,6 @@
 // The whole game on the headless platform with the real packaged content: the game's own host,
 // game object and in-game state, a fresh user data folder and save state for each test.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,66 +14,42 @@
 #include "adventure/state/World.h"
 #include "engine/core/JexGame.h"
 #include "engine/host/AppStore.h"
-#include "engine/host/EngineHostApp.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/save/JexSaveState.h"
-#include "engine/save/StorageManager.h"
 #include "engine/ui/JexUI.h"
 #include "game/host/BrolloEngineHost.h"
 #include "game/story/InGame.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/launch/HeadlessLaunch.h"
+#include "tests/launch/UserDataTest.h"
 
 namespace BrolloTest {
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public TestLaunch::UserDataTest {
 protected:
+    StoryTest() : UserDataTest("story") {}
+
     void SetUp() override {
-        if (std::getenv("BROLLOVIA_CONTENT") == nullptr) GTEST_SKIP() << "BROLLOVIA_CONTENT does not name the content";
+        UserDataTest::SetUp();
+        if (IsSkipped()) return;
         Platform::HeadlessOptions options;
         options.Width = ScreenWidth;
         options.Height = ScreenHeight;
         options.StepSeconds = stepSeconds;
-        userData =
-            std::filesystem::temp_directory_path() / ("brollovia-story-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(userData);
-        std::filesystem::create_directories(userData);
         options.UserDataFolder = userData;
-        platform = std::make_unique<Platform::HeadlessPlatform>(options);
-        Platform::SetCurrent(platform.get());
-        Jexora::JexSaveState::SetCurrentSaveState(nullptr);
-        // The storage path is kept for the run; each test has a user data folder of its own.
-        Jexora::StorageManager::SetStoragePath({});
-        Jexora::JexInputManager::RequireController = false;
-        Jexora::JexUI::ResetDefaultScale();
-        Questrel::AdventureGame::SetUseTouchControls(false);
-        host = std::make_unique<Brollo::BrolloEngineHost>();
-        app = std::make_unique<Jexora::EngineHostApp>(*host);
-        platform->Start(*app);
+        launch = std::make_unique<TestLaunch::HeadlessLaunch>(options);
+        platform = &launch->Headless();
+        launch->Start();
     }
 
     void TearDown() override {
-        if (Brollo::InGame* state = Brollo::InGame::Instance(); state && state->Scene) state->Stop();
-        Questrel::World::End();
-        app.reset();
-        host.reset();
-        Jexora::JexGame::InputManager.reset();
-        Jexora::JexGame::SupportsTouch = false;
-        Jexora::JexGame::IsTouchOnly = false;
-        Jexora::AppStore::StoreType = Jexora::EAppStore::None;
-        Jexora::JexUI::ResetDefaultScale();
-        Jexora::JexSaveState::SetCurrentSaveState(nullptr);
-        Platform::SetCurrent(nullptr);
-        platform.reset();
-        std::filesystem::remove_all(userData);
+        platform = nullptr;
+        launch.reset();
+        UserDataTest::TearDown();
     }
 
-    Jexora::JexGame& Game() const { return *host->JexGame(); }
-    Brollo::InGame& State() const {
-        Brollo::InGame* state = Brollo::InGame::Instance();
-        if (!state) throw std::runtime_error("no in-game state");
-        return *state;
-    }
+    Jexora::JexGame& Game() const { return launch->Game(); }
+    Brollo::InGame& State() const { return launch->State(); }
     void Step(int frames = 1) { platform->Step(frames); }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / stepSeconds) + 1); }
 
@@ -104,10 +79,9 @@ protected:
     int ScreenWidth = 1280;
     int ScreenHeight = 720;
 
-    std::filesystem::path userData;
-    std::unique_ptr<Platform::HeadlessPlatform> platform;
-    std::unique_ptr<Brollo::BrolloEngineHost> host;
-    std::unique_ptr<Jexora::EngineHostApp> app;
+    std::unique_ptr<TestLaunch::HeadlessLaunch> launch;
+    /// The launch's platform, for input and frames.
+    Platform::HeadlessPlatform* platform = nullptr;
 };
 
 /// Frames of a tenth of a second (the longest the engine takes in one update), for long scenes.

@@ -1,9 +1,11 @@
-#include "tests/robustness/GameLaunch.h"
+#include "tests/launch/GameLaunch.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <typeinfo>
+#include <utility>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/actors/MovingActor.h"
@@ -11,21 +13,13 @@
 #include "adventure/items/InventoryItem.h"
 #include "adventure/items/ItemContainer.h"
 #include "adventure/rooms/Room.h"
-#include "adventure/state/AdventureGame.h"
 #include "adventure/state/World.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/JexPixelScene.h"
-#include "engine/host/AppStore.h"
-#include "engine/host/EngineHostApp.h"
-#include "engine/input/JexInputManager.h"
-#include "engine/save/JexSaveState.h"
-#include "engine/save/StorageManager.h"
-#include "engine/ui/JexUI.h"
-#include "game/host/BrolloEngineHost.h"
 #include "game/story/InGame.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace RobustnessTest {
+namespace TestLaunch {
 
 namespace {
 
@@ -45,10 +39,7 @@ std::string Describe(const Questrel::RoomObject& object) {
     return std::string(typeid(object).name()) + " " + object.Name();
 }
 
-}  // namespace
-
-GameLaunch::GameLaunch(std::filesystem::path userData, int width, int height, float stepSeconds)
-    : stepSeconds(stepSeconds) {
+Platform::HeadlessOptions LaunchOptions(std::filesystem::path userData, int width, int height, float stepSeconds) {
     const char* content = std::getenv("BROLLOVIA_CONTENT");
     if (content == nullptr) throw std::runtime_error("BROLLOVIA_CONTENT does not name the content");
     std::filesystem::create_directories(userData);
@@ -60,36 +51,18 @@ GameLaunch::GameLaunch(std::filesystem::path userData, int width, int height, fl
     options.UserDataFolder = std::move(userData);
     options.FramesKept = 1;
     options.DrawPixels = false;
-    platform = std::make_unique<Platform::HeadlessPlatform>(options);
-    Platform::SetCurrent(platform.get());
-    // What a new process starts with.
-    Jexora::JexSaveState::SetCurrentSaveState(nullptr);
-    Jexora::StorageManager::SetStoragePath({});
-    Jexora::JexInputManager::RequireController = false;
-    Jexora::JexUI::ResetDefaultScale();
-    Questrel::AdventureGame::SetUseTouchControls(false);
-    host = std::make_unique<Brollo::BrolloEngineHost>();
-    app = std::make_unique<Jexora::EngineHostApp>(*host);
-    platform->Start(*app);
+    return options;
 }
 
-GameLaunch::~GameLaunch() {
-    if (Brollo::InGame* state = Brollo::InGame::Instance(); state && state->Scene) state->Stop();
-    Questrel::World::End();
-    app.reset();
-    host.reset();
-    Jexora::JexGame::InputManager.reset();
-    Jexora::JexGame::SupportsTouch = false;
-    Jexora::JexGame::IsTouchOnly = false;
-    Jexora::AppStore::StoreType = Jexora::EAppStore::None;
-    Jexora::JexUI::ResetDefaultScale();
-    Jexora::JexSaveState::SetCurrentSaveState(nullptr);
-    Platform::SetCurrent(nullptr);
-    platform.reset();
+}  // namespace
+
+GameLaunch::GameLaunch(std::filesystem::path userData, int width, int height, float stepSeconds)
+    : HeadlessLaunch(LaunchOptions(std::move(userData), width, height, stepSeconds)), stepSeconds(stepSeconds) {
+    Start();
 }
 
 void GameLaunch::Frames(int count) {
-    if (platform->Step(count) < count) throw NotReached("the game quit");
+    if (Headless().Step(count) < count) throw NotReached("the game quit");
 }
 
 void GameLaunch::WaitUntil(const std::function<bool()>& condition, float seconds, const std::string& what) {
@@ -105,9 +78,9 @@ void GameLaunch::WaitUntil(const std::function<bool()>& condition, float seconds
 }
 
 void GameLaunch::Press(Platform::Key key) {
-    platform->KeyDown(key);
+    Headless().KeyDown(key);
     Frames();
-    platform->KeyUp(key);
+    Headless().KeyUp(key);
     Frames();
 }
 
@@ -157,17 +130,9 @@ void GameLaunch::Replay() {
         1, "play from the save file");
 }
 
-Jexora::JexGame& GameLaunch::Game() const { return *host->JexGame(); }
-
-Brollo::InGame& GameLaunch::State() const {
-    Brollo::InGame* state = Brollo::InGame::Instance();
-    if (!state) throw NotReached("no in-game state");
-    return *state;
-}
-
 std::vector<std::string> GameLaunch::Exceptions() const {
     std::vector<std::string> found;
-    for (const std::string& line : platform->LogLines())
+    for (const std::string& line : Headless().LogLines())
         if (IsExceptionLine(line)) found.push_back(line);
     return found;
 }
@@ -203,4 +168,4 @@ std::string GameLaunch::WorldPrint() const {
     return print.str();
 }
 
-}  // namespace RobustnessTest
+}  // namespace TestLaunch

@@ -1,30 +1,18 @@
 #pragma once
-// One launch of the whole game on the headless platform with the real content, over a user data
-// folder that outlives it, so that the next launch finds the save file this one left. Input goes in
-// only through the platform's keys; the world is read to know when a step has been reached.
+// One launch of the whole game with the real content, over a user data folder that outlives it, so
+// that the next launch finds the save file this one left. Input goes in only through the platform's
+// keys; the world is read to know when a step has been reached.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Input.h"
+#include "tests/launch/HeadlessLaunch.h"
 
-namespace Platform {
-class HeadlessPlatform;
-}
-namespace Jexora {
-class EngineHostApp;
-class JexGame;
-}  // namespace Jexora
-namespace Brollo {
-class BrolloEngineHost;
-class InGame;
-}  // namespace Brollo
-
-namespace RobustnessTest {
+namespace TestLaunch {
 
 /// A step that the game did not reach in time; the message says which and what the game logged.
 class NotReached : public std::runtime_error {
@@ -32,16 +20,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class GameLaunch {
+class GameLaunch : public HeadlessLaunch {
 public:
     /// Starts the game over the folder, which holds the save file "PlayerPrefs"; every frame moves
     /// game time by stepSeconds.
     explicit GameLaunch(std::filesystem::path userData, int width = 1280, int height = 720,
                         float stepSeconds = 1.0f / 60.0f);
-    /// Drops the game as a killed process would: no exit hook, no save.
-    ~GameLaunch();
-    GameLaunch(const GameLaunch&) = delete;
-    GameLaunch& operator=(const GameLaunch&) = delete;
 
     void Frames(int count = 1);
     /// Runs frames until the condition holds; throws NotReached naming `what` after `seconds`.
@@ -57,9 +41,6 @@ public:
     /// new launch; returns once the new world is in play.
     void Replay();
 
-    Jexora::JexGame& Game() const;
-    Brollo::InGame& State() const;
-    Platform::HeadlessPlatform& Headless() const { return *platform; }
     /// Log lines that tell of an exception the host caught.
     std::vector<std::string> Exceptions() const;
     /// Every room's objects with their places, container contents and what the player carries, and
@@ -68,9 +49,6 @@ public:
 
 private:
     float stepSeconds;
-    std::unique_ptr<Platform::HeadlessPlatform> platform;
-    std::unique_ptr<Brollo::BrolloEngineHost> host;
-    std::unique_ptr<Jexora::EngineHostApp> app;
 };
 
-}  // namespace RobustnessTest
+}  // namespace TestLaunch
