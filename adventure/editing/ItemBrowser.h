@@ -29,11 +29,11 @@ public:
     void Opened() override;
     void HandleInput(Jexora::JexInputManager& inputManager) override;
 
-    void SetCategory(int categoryPos);
+    void SetCategory(int position);
     void NextCategory();
     void PreviousCategory();
     void SetFirstItem();
-    void SetItem(int itemPos);
+    void SetItem(int position);
     void NextItem();
     void PreviousItem();
     /// Starts a placer with a new object of the current type, at the player.

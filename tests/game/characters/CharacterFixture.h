@@ -62,7 +62,7 @@ protected:
     }
 
     /// Builds the rooms (two plain ones by default) and the player, then the test's own objects.
-    void Start(std::function<void()> build = nullptr, RoomList rooms = {}) {
+    void Start(std::function<void()> build = nullptr, const RoomList& rooms = {}) {
         harness->StartInGame([this, build, rooms](FixtureState& state) {
             RoomList list = rooms.empty() ? Plain({"Kitchen", "DiningRoom"}) : rooms;
             Rooms.clear();

@@ -11,8 +11,6 @@
 namespace BrolloTest {
 namespace {
 
-using Brollo::Px;
-
 class GatesTest : public ObjectTest {
 protected:
     void StartWithGates() {
