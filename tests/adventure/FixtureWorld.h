@@ -1,6 +1,8 @@
 #pragma once
 // A small adventure: the house zone (hall, kitchen to its right behind a side door, attic above by
 // stairs) and the yard zone (garden), joined by a pair of doors; the player stands in the hall.
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "adventure/actors/AdventurePlayer.h"
@@ -75,6 +77,21 @@ struct FixtureWorld {
         world.Player = player.get();
         return world;
     }
+};
+
+/// A test in the fixture world, started with the player in the hall and stepped once.
+class PlayerWorldTest : public ::testing::Test {
+protected:
+    explicit PlayerWorldTest(const Platform::HeadlessOptions& options = AdventureHarness::Options())
+        : harness(options) {}
+
+    void SetUp() override {
+        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
+        harness.Step();
+    }
+
+    AdventureHarness harness;
+    FixtureWorld world;
 };
 
 }  // namespace QuestrelTest

@@ -12,15 +12,9 @@ namespace {
 
 constexpr float P = FixtureWorld::P;
 
-class MovingActorTest : public ::testing::Test {
+class MovingActorTest : public PlayerWorldTest {
 protected:
-    AdventureHarness harness{SmallScreen()};
-    FixtureWorld world;
-
-    void SetUp() override {
-        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
-        harness.Step();
-    }
+    MovingActorTest() : PlayerWorldTest(SmallScreen()) {}
     AdventurePlayer& Player() { return *world.Player; }
     void Hold(Platform::Key key, int frames) {
         harness.platform.KeyDown(key);

@@ -21,15 +21,9 @@ Platform::HeadlessOptions Quiet() {
 
 // The prompts are asked for every frame. Every text here is longer than a string holds without
 // the heap, so a prompt made anew each frame, rather than kept, shows up in the count.
-class SteadyFrameTest : public ::testing::Test {
+class SteadyFrameTest : public PlayerWorldTest {
 protected:
-    AdventureHarness harness{Quiet()};
-    FixtureWorld world;
-
-    void SetUp() override {
-        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
-        harness.Step();
-    }
+    SteadyFrameTest() : PlayerWorldTest(Quiet()) {}
     ActionContextDisplay& Display() { return *harness.State().ActionContextDisplay; }
     std::int64_t AllocationsIn(int frames) {
         CountedAllocations counted;

@@ -118,15 +118,7 @@ TEST(TimeOfDayColorTest, TheSkyAndLightByTheHour) {
     EXPECT_EQ(six.GetGradientColor(1), TimeOfDayColor::YellowTint());
 }
 
-class SkyTest : public ::testing::Test {
-protected:
-    AdventureHarness harness;
-    FixtureWorld world;
-    void SetUp() override {
-        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
-        harness.Step();
-    }
-};
+using SkyTest = PlayerWorldTest;
 
 TEST_F(SkyTest, TheClockWrapsAtMidnightAndTheSkyFollowsTheHour) {
     FixtureState& state = harness.State();

@@ -14,15 +14,8 @@ namespace {
 
 constexpr float P = FixtureWorld::P;
 
-class ItemsTest : public ::testing::Test {
+class ItemsTest : public PlayerWorldTest {
 protected:
-    AdventureHarness harness;
-    FixtureWorld world;
-
-    void SetUp() override {
-        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
-        harness.Step();
-    }
     std::shared_ptr<InventoryItem> Item(const std::string& name = "Apple") {
         auto item = World::Make<InventoryItem>("Crate");
         item->SetName(name);

@@ -11,15 +11,8 @@ namespace {
 
 constexpr float P = FixtureWorld::P;
 
-class DoorsTest : public ::testing::Test {
+class DoorsTest : public PlayerWorldTest {
 protected:
-    AdventureHarness harness;
-    FixtureWorld world;
-
-    void SetUp() override {
-        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
-        harness.Step();
-    }
     FixtureState& State() { return harness.State(); }
     float Bottom(const RoomObject& object) { return object.Y + object.Height; }
 };
