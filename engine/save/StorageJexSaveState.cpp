@@ -17,6 +17,13 @@ JexGame& Game() {
     return *JexGame::Instance;
 }
 
+std::string ReadSaveFile(const std::string& name) {
+    std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, true, false);
+    std::ostringstream copy;
+    StreamHelper::CopyTo(*stream, copy);
+    return copy.str();
+}
+
 void WriteSaveFile(const std::string& name, const std::string& bytes) {
     std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, false, true);
     stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -28,16 +35,15 @@ void WriteSaveFile(const std::string& name, const std::string& bytes) {
 void StorageJexSaveState::Load() {
     Prefs.Clear();
     damagedBytes.reset();
+    unreadFile = false;
     std::string name = SaveFileName();
     std::string bytes;
     try {
         if (!Game().SaveFileExists(name)) return;
-        std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, true, false);
-        std::ostringstream copy;
-        StreamHelper::CopyTo(*stream, copy);
-        bytes = copy.str();
+        bytes = ReadSaveFile(name);
     } catch (const std::exception& e) {
         LogSaveFault("** Reading " + name + " failed: " + e.what());
+        unreadFile = true;
         return;
     }
     try {
@@ -52,10 +58,7 @@ void StorageJexSaveState::Load() {
 void StorageJexSaveState::Save() {
     std::string name = SaveFileName();
     try {
-        if (damagedBytes) {
-            WriteSaveFile(name + ".damaged", *damagedBytes);
-            damagedBytes.reset();
-        }
+        KeepDamagedFile(name);
         std::ostringstream text;
         SaveToStream(text);
         WriteSaveFile(name, text.str());
@@ -67,11 +70,21 @@ void StorageJexSaveState::Save() {
 void StorageJexSaveState::DeleteSaveData() {
     std::string name = SaveFileName();
     // Deleting is overwriting too: a damaged file that is not yet kept would be lost with it.
+    KeepDamagedFile(name);
+    Game().DeleteSaveFile(name);
+}
+
+void StorageJexSaveState::KeepDamagedFile(const std::string& name) {
+    if (unreadFile) {
+        // The fault may have passed. A file that still cannot be read cannot be kept either: the
+        // error stops the caller from replacing it.
+        if (Game().SaveFileExists(name)) damagedBytes = ReadSaveFile(name);
+        unreadFile = false;
+    }
     if (damagedBytes) {
         WriteSaveFile(name + ".damaged", *damagedBytes);
         damagedBytes.reset();
     }
-    Game().DeleteSaveFile(name);
 }
 
 }  // namespace Jexora

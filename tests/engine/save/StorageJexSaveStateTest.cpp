@@ -15,6 +15,24 @@ public:
     TestGame() : JexGame(320, 200) {}
 };
 
+/// Reading fails while FailReads is set, as on a disk that reports an error.
+class UnreadableStorage : public Jexora::SimpleStorageManager {
+public:
+    using SimpleStorageManager::OpenSaveFile;
+    using SimpleStorageManager::SimpleStorageManager;
+
+    std::unique_ptr<std::iostream> OpenSaveFile(const std::string& filename, bool readOnly, bool truncate,
+                                                bool useFileMap) override {
+        if (readOnly && FailReads) {
+            throw std::filesystem::filesystem_error("cannot read save file", filename,
+                                                    std::make_error_code(std::errc::io_error));
+        }
+        return SimpleStorageManager::OpenSaveFile(filename, readOnly, truncate, useFileMap);
+    }
+
+    bool FailReads = true;
+};
+
 class StorageJexSaveStateTest : public testing::Test {
 public:
     StorageJexSaveStateTest() {
@@ -80,6 +98,34 @@ TEST_F(StorageJexSaveStateTest, ADamagedFileIsKeptBeforeItIsOverwritten) {
     folder.Write("PlayerPrefs.damaged", "kept");
     state.Save();
     EXPECT_EQ(folder.Read("PlayerPrefs.damaged"), "kept");
+}
+
+TEST_F(StorageJexSaveStateTest, AnUnreadableFileIsKeptBeforeItIsOverwritten) {
+    const std::string progress = "IHaveBread\n1\n";
+    folder.Write("PlayerPrefs", progress);
+    auto storage = std::make_shared<UnreadableStorage>(folder.Path.string());
+    game->StorageManager = storage;
+    StorageJexSaveState state;
+    state.Load();
+    EXPECT_TRUE(state.Prefs.empty());
+    EXPECT_TRUE(Logged("** Reading PlayerPrefs failed"));
+    state.SetInt("Fresh", 2);
+
+    // While it still cannot be read it cannot be kept, so neither a save nor a delete replaces it.
+    std::size_t logged = platform.LogLines().size();
+    state.Save();
+    EXPECT_EQ(platform.LogLines().size(), logged + 1);
+    EXPECT_THROW(state.DeleteSaveData(), std::filesystem::filesystem_error);
+    EXPECT_EQ(folder.Read("PlayerPrefs"), progress);
+    EXPECT_FALSE(folder.Has("PlayerPrefs.damaged"));
+
+    storage->FailReads = false;
+    state.Save();
+    EXPECT_EQ(folder.Read("PlayerPrefs.damaged"), progress);
+    EXPECT_EQ(folder.Read("PlayerPrefs"), "IFresh\n2\n");
+    folder.Write("PlayerPrefs.damaged", "kept");
+    state.Save();
+    EXPECT_EQ(folder.Read("PlayerPrefs.damaged"), "kept") << "kept once";
 }
 
 TEST_F(StorageJexSaveStateTest, EachFailingFileOperationLeavesTheOldSaveOrTheNewOne) {
