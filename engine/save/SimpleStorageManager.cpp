@@ -217,13 +217,20 @@ void SimpleStorageManager::LoadNumericFileMap(const std::string& path) {
     std::string backupPath = fs::path(path).replace_extension(".bak").generic_string();
     bool haveBackup = IsPlainFile(Combine(backupPath));
     if (IsPlainFile(Combine(path))) {
+        std::optional<NumericFileMap> read;
         try {
-            numericFileMap = ReadMap(path);
-            SaveNumericFileMap(backupPath);
-            return;
+            read = ReadMap(path);
         } catch (const std::exception& e) {
             if (!haveBackup) throw;
             LogSaveFault("** The file map " + path + " is damaged, reading its backup: " + e.what());
+        }
+        if (read) {
+            // Only a failed read is a damaged map. A failed refresh of the backup reaches the
+            // caller with the good map kept: the older backup would hand out numbers of files
+            // that are already on disk.
+            numericFileMap = std::move(read);
+            SaveNumericFileMap(backupPath);
+            return;
         }
     }
     if (haveBackup) {

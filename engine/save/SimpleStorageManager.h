@@ -51,7 +51,7 @@ public:
 
     void LoadNumericFileMap();
     /// Reads the map file, falling back to its ".bak" backup when it is missing or damaged; a
-    /// good map file is copied to the backup at once.
+    /// good map file is copied to the backup at once (a failed copy throws, with the map kept).
     void LoadNumericFileMap(const std::string& mapPath);
     /// Marks the map for the next Update to write.
     void SaveNumericFileMap();

@@ -6,6 +6,7 @@
 #include "engine/host/AppStore.h"
 #include "engine/save/SaveFileStream.h"
 #include "engine/save/SimpleStorageManager.h"
+#include "tests/engine/save/FailingFileCalls.h"
 #include "tests/engine/save/SaveTestFolder.h"
 
 using Jexora::SimpleStorageManager;
@@ -156,4 +157,23 @@ TEST_F(SimpleStorageManagerTest, LoadingTheMapUsesAndRefreshesTheBackup) {
     EXPECT_EQ(fresh.FileMap()->NextFileNumber(), 0);
     empty.Write("filenames.dat", "x\ty\n");
     EXPECT_THROW(fresh.LoadNumericFileMap(), Jexora::FormatError);  // no backup to fall back on
+}
+
+TEST_F(SimpleStorageManagerTest, AFailedBackupRefreshKeepsTheMapThatWasRead) {
+    folder.Write("filenames.dat", "0\tSaves\n1\tmain\n");
+    folder.Write("filenames.bak", "0\tSaves\n");
+    {
+        FailingFileCalls failing;
+        failing.FailAt(1);
+        EXPECT_THROW(storage.LoadNumericFileMap(), fs::filesystem_error);
+    }
+    EXPECT_EQ(folder.Read("filenames.bak"), "0\tSaves\n");
+    ASSERT_NE(storage.FileMap(), nullptr);
+    EXPECT_EQ(storage.FileMap()->GetFileNumber("main"), 1);
+    // A new name takes a number no file on disk has yet.
+    storage.CreateDirectory("Saves");
+    folder.Write("0/1.lvl", "main level");
+    Write("Saves/New.lvl", "new level", true);
+    EXPECT_EQ(folder.Read("0/1.lvl"), "main level");
+    EXPECT_EQ(folder.Read("0/2.lvl"), "new level");
 }
