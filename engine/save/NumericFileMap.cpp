@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ios>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/core/TextLineReader.h"
@@ -41,7 +42,10 @@ std::optional<int> NumericFileMap::ParseNumber(const std::string& text) {
 }
 
 void NumericFileMap::AddFile(const std::string& filename) {
-    int number = nextFileNumber;
+    if (nextFileNumber > std::numeric_limits<int>::max()) {
+        throw InvalidOperation("NumericFileMap: no file number is left for " + filename);
+    }
+    const int number = static_cast<int>(nextFileNumber);
     // Keep the two dictionaries mirror images: drop what the number or the name had before.
     if (const std::string* oldName = intToString.Find(number)) stringToInt.erase(*oldName);
     if (auto oldNumber = stringToInt.find(filename); oldNumber != stringToInt.end()) {
@@ -120,7 +124,7 @@ NumericFileMap NumericFileMap::FromStream(std::istream& inputStream) {
         map.stringToInt[fields[1]] = number;
         if (number > largest) largest = number;
     }
-    map.nextFileNumber = largest == INT32_MAX ? INT32_MAX : largest + 1;
+    map.nextFileNumber = std::int64_t{largest} + 1;
     return map;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -13,7 +14,7 @@ namespace Jexora {
 /// lines of "number TAB name". Numbers are never reused within a run.
 class NumericFileMap {
 public:
-    /// Gives the name the next number.
+    /// Gives the name the next number; InvalidOperation once the largest int was handed out.
     void AddFile(const std::string& filename);
     /// Throws LookupError for an absent name.
     void DeleteFile(const std::string& filename);
@@ -39,14 +40,16 @@ public:
     /// Throws std::ios_base::failure when the stream fails.
     void Save(std::ostream& outputStream) const;
 
-    int NextFileNumber() const { return nextFileNumber; }
+    /// Past the largest int when no number is left.
+    std::int64_t NextFileNumber() const { return nextFileNumber; }
 
 private:
     static std::optional<int> ParseNumber(const std::string& text);
 
     InsertionOrderedMap<int, std::string> intToString;
     std::unordered_map<std::string, int> stringToInt;
-    int nextFileNumber = 0;
+    // Wider than the numbers, so that the one after the largest int can be told.
+    std::int64_t nextFileNumber = 0;
 };
 
 }  // namespace Jexora

@@ -59,3 +59,18 @@ TEST(NumericFileMapTest, SavesInInsertionOrderAndReadsBack) {
     EXPECT_EQ(back.GetFileNumber("mid"), 2);
     EXPECT_EQ(back.NextFileNumber(), 3);
 }
+
+TEST(NumericFileMapTest, RefusesANewNameOnceTheLargestNumberIsTaken) {
+    constexpr int largest = 2147483647;
+    NumericFileMap full = Read("2147483647\tlast\n");
+    EXPECT_THROW(full.AddFile("new"), Jexora::InvalidOperation);
+    EXPECT_THROW(full.PathToNumberString("Saves/new.lvl", true), Jexora::InvalidOperation);
+    EXPECT_EQ(full.GetFilename(largest), "last");
+    EXPECT_FALSE(full.ContainsFilename("new"));
+
+    NumericFileMap nearlyFull = Read("2147483646\ta\n");
+    nearlyFull.AddFile("b");
+    EXPECT_EQ(nearlyFull.GetFileNumber("b"), largest);
+    EXPECT_THROW(nearlyFull.AddFile("c"), Jexora::InvalidOperation);
+    EXPECT_EQ(nearlyFull.GetFilename(largest), "b");
+}
