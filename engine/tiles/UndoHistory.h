@@ -17,6 +17,7 @@ template <typename T>
 class UndoHistory {
 public:
     /// Identifies a state of the history; equal tokens mean nothing was done or undone between.
+    /// Every entry added gives its group a new token.
     using Token = std::uint64_t;
 
     UndoHistory(std::function<void(const T&)> undoAction, std::function<void(const T&)> redoAction,
@@ -53,8 +54,9 @@ public:
     void AddUndo(T entry) {
         if (undo.empty()) BeginUndo();
         UndoBuffer<T>& group = undo.back();
-        // A group that was empty may have been the saved state; once it holds work it is a new one.
-        if (group.Empty()) group.Serial = NextSerial();
+        // The group may have been taken as the saved state, empty or half done (a save during a
+        // drag): with more work in it, it stands for a new state.
+        group.Serial = NextSerial();
         group.Push(std::move(entry));
     }
 

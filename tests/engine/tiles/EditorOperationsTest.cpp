@@ -234,6 +234,13 @@ TEST_F(EditorOperations, DirtyAfterResizeAndAfterAStartOverStop) {
     editor->ResizeLevel(50, 50);
     EXPECT_TRUE(editor->IsDirty()) << "a resize without history is still unsaved work";
     editor->ClearDirty();
+    // A save in the middle of a stroke: the cells painted after it are unsaved work.
+    editor->UndoHistory().BeginUndo();
+    editor->Paint(1, 1, 3);
+    editor->ClearDirty();
+    editor->Paint(2, 1, 3);
+    EXPECT_TRUE(editor->IsDirty());
+    editor->ClearDirty();
 
     // Leaving the state destroys the map image; edits meanwhile do not fail; coming back rebuilds it.
     harness.Game().AddGameState("Other", std::make_shared<JexGameState>());

@@ -127,6 +127,10 @@ TEST(UndoHistoryTest, TokensTellEveryChangeOfState) {
     const auto saved = history.GetUndoPtr();
     history.AddUndo({2, 0});
     EXPECT_NE(history.GetUndoPtr(), saved);
+    // So does a group taken as the saved state while it is still open (a save during a drag).
+    const auto savedDuringDrag = history.GetUndoPtr();
+    history.AddUndo({3, 0});
+    EXPECT_NE(history.GetUndoPtr(), savedDuringDrag);
 
     history.ClearUndo();
     EXPECT_NE(history.GetUndoPtr(), empty);
