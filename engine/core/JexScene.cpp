@@ -111,6 +111,11 @@ void JexScene::SortObjects(const std::function<int(const JexObject&, const JexOb
 
 JexScene::CollisionGroupList& JexScene::GetCollisionGroup(const std::string& name) { return collisionGroups[name]; }
 
+JexScene::CollisionGroupList* JexScene::FindCollisionGroup(const std::string& name) {
+    auto found = collisionGroups.find(name);
+    return found != collisionGroups.end() ? &found->second : nullptr;
+}
+
 void JexScene::RegisterForCollisions(const std::shared_ptr<JexObject>& entity) {
     if (!entity) throw ArgumentError("JexScene::RegisterForCollisions: no object");
     const std::string& name = entity->CollisionGroup();

@@ -54,6 +54,8 @@ public:
 
     /// The group of that name, created empty on first use.
     CollisionGroupList& GetCollisionGroup(const std::string& name);
+    /// The group of that name, or none; creates nothing.
+    CollisionGroupList* FindCollisionGroup(const std::string& name);
     /// Inserts the entity into the group its CollisionGroup names, at its priority's place.
     void RegisterForCollisions(const std::shared_ptr<JexObject>& entity);
     /// Takes the entity out of the group it joined; nothing happens when there is none.

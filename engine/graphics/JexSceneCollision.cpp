@@ -17,11 +17,15 @@ namespace {
 
 using MemberLists = ListSnapshots<std::shared_ptr<Jex2DCollidableObject>>;
 
-// The collidable members of the group, copied so that hooks may change the group meanwhile.
-MemberLists::Copy Members(JexScene& scene, const std::string& collisionGroup) {
+// The collidable members of the group, copied so that hooks may change the group meanwhile. The
+// collision queries create an absent group; the accumulating one leaves it absent.
+MemberLists::Copy Members(JexScene& scene, const std::string& collisionGroup, bool createGroup = true) {
     thread_local MemberLists lists;
     MemberLists::Copy members = lists.Borrow();
-    for (const auto& member : scene.GetCollisionGroup(collisionGroup))
+    const JexScene::CollisionGroupList* group =
+        createGroup ? &scene.GetCollisionGroup(collisionGroup) : scene.FindCollisionGroup(collisionGroup);
+    if (group == nullptr) return members;
+    for (const auto& member : *group)
         if (Jex2DCollidableObject* collidable = member->AsCollidable()) members.List().emplace_back(member, collidable);
     return members;
 }
@@ -95,7 +99,7 @@ void JexSceneCollision::AccumulateIntersectionCenter(JexScene& scene, Jex2DColli
                                                      float& centerX, float& centerY, int& numPixels,
                                                      bool notifyCollisions) {
     const JexMath::Rectangle box = entity.BoundingBox();
-    for (const auto& member : Members(scene, collisionGroup)) {
+    for (const auto& member : Members(scene, collisionGroup, false)) {
         if (member.get() == &entity) continue;
         const JexMath::Rectangle memberBox = member->BoundingBox();
         const bool added = member->Mask ? PixelCollision::AccumulateIntersectionCenter(

@@ -102,6 +102,7 @@ TEST_F(JexSceneCollisionTest, AccumulatingNotifiesReceiversThatMayLeaveTheGroup)
 
     JexSceneCollision::AccumulateIntersectionCenter(*scene, *player, *Solid(20, 10), "Absent", x, y, count);
     EXPECT_EQ(count, 70);
+    EXPECT_EQ(scene->FindCollisionGroup("Absent"), nullptr) << "an absent group is not created";
 }
 
 }  // namespace
