@@ -14,7 +14,7 @@ void QuadObject::Initialize() {
     material = graphics.CopyMaterial(packaged);
     vertices = {};
     uvs = {};
-    colors.fill(JexMath::Vector4(1, 1, 1, 1));
+    colors = {};
 }
 
 void QuadObject::SetTexture(Platform::TextureId texture) {

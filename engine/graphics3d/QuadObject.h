@@ -32,7 +32,7 @@ public:
                      JexMath::Vector3 bottomRight);
     void SetUVs(JexMath::Vector2 topLeft, JexMath::Vector2 topRight, JexMath::Vector2 bottomLeft,
                 JexMath::Vector2 bottomRight);
-    /// Colours as red, green, blue and alpha fractions from 0 to 1.
+    /// Colours as red, green, blue and alpha fractions from 0 to 1; all 0 (transparent) until set.
     void SetColors(JexMath::Vector4 topLeft, JexMath::Vector4 topRight, JexMath::Vector4 bottomLeft,
                    JexMath::Vector4 bottomRight);
     /// Submits the quad for this frame; nothing before its vertices are set.

@@ -145,6 +145,13 @@ TEST_F(Graphics3DTest, QuadObjectSetsItsIndexListOnceAndDrawsTransparent) {
     EXPECT_EQ(draws[0].Texture, image->Texture());
     quad.Destroy();
     quad.Destroy();
+
+    QuadObject uncoloured;
+    uncoloured.Initialize();
+    uncoloured.SetVertices({0, 1, 0}, {1, 1, 0}, {0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(Contents(uncoloured.Mesh()).Colors, std::vector<Platform::Rgba8>(4, Platform::Rgba8{0, 0, 0, 0}))
+        << "transparent until coloured";
+    uncoloured.Destroy();
 }
 
 TEST_F(Graphics3DTest, VertexBufferStartsAsOneQuadAndUploadsOnlyWhenDirty) {
