@@ -43,14 +43,7 @@ private:
 
 }  // namespace
 
-JexGame2D::JexGame2D(int screenWidth, int screenHeight) : JexGame(screenWidth, screenHeight) {
-    PixelScale = 6;
-    instance = this;
-}
-
-JexGame2D::~JexGame2D() {
-    if (instance == this) instance = nullptr;
-}
+JexGame2D::JexGame2D(int screenWidth, int screenHeight) : JexGame(screenWidth, screenHeight) { PixelScale = 6; }
 
 JexGame2D* JexGame2D::Instance() { return dynamic_cast<JexGame2D*>(JexGame::Instance); }
 

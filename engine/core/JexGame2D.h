@@ -14,7 +14,6 @@ class JexGame2D : public JexGame {
 public:
     /// Sets PixelScale to 6.
     JexGame2D(int screenWidth, int screenHeight);
-    ~JexGame2D() override;
 
     /// The running application object when it is a 2D game, else none.
     static JexGame2D* Instance();
@@ -42,8 +41,6 @@ public:
 
 private:
     JexScene2D& CurrentScene2D() const;
-
-    static inline JexGame2D* instance = nullptr;
 
     float cameraShakeDX = 0;
     float cameraShakeDY = 0;

@@ -186,7 +186,6 @@ void SpriteBatch::DrawRectangle(Rectangle destRect, float depth, JexColor color)
     if (game == nullptr || game->SingleWhitePixelImage == nullptr)
         throw InvalidOperation("DrawRectangle needs the game's SingleWhitePixelImage");
     DrawImage(*game->SingleWhitePixelImage, depth, emptySrc, destRect, color, SpriteEffects::None);
-    items[itemCount - 1].WhiteRectangle = true;
 }
 
 void SpriteBatch::DrawImage(const JexImage& image, float x, float y, float depth, JexColor color, float rotation,

@@ -22,14 +22,9 @@ struct SpriteBatchItem {
     std::array<Platform::Float3, 4> Vertices{};
     Platform::Rgba8 Color;
     JexMath::SpriteEffects SpriteEffects = JexMath::SpriteEffects::None;
-    /// A filled rectangle: its texture coordinates come from the white pixel, whatever UVs hold.
-    bool WhiteRectangle = false;
 
     /// Called whenever the item is reused for a new draw.
-    void Initialize() {
-        PrefabData.reset();
-        WhiteRectangle = false;
-    }
+    void Initialize() { PrefabData.reset(); }
     bool IsPrefab() const { return PrefabData != nullptr; }
     /// Negative, zero or positive by Depth, then by TextureID.
     int CompareDepthTexture(const SpriteBatchItem& other) const;
