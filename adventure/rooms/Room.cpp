@@ -157,6 +157,8 @@ void Room::InitializeRoom(const std::string& zone, JexMath::Rectangle rectangle)
 
 void Room::AddObject(const std::shared_ptr<RoomObject>& object, bool addToScene) {
     if (!object) throw ArgumentError("Room " + Name + ": AddObject without an object");
+    // An object the room already lists stays listed, and in the scene, once: adding it again is a no-op.
+    if (ContainsObject(*object)) return;
     World::Keep(object);
     object->SetRoom(this);
     objects.push_back(object.get());

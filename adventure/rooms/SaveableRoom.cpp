@@ -93,13 +93,18 @@ void SaveableRoom::InitializeRoom(const std::string& zone, JexMath::Rectangle re
     SetWallColor(remembered);
 }
 
+// The catalogue counts only real changes of the list: a repeated add or remove leaves it alone.
 void SaveableRoom::AddObject(const std::shared_ptr<RoomObject>& object, bool addToScene) {
+    const bool added = object && !ContainsObject(*object);
     Room::AddObject(object, addToScene);
+    if (!added) return;
     if (const RoomObjectType* type = CataloguedType(*object)) Catalogue()->DecrementAvailable(type->Name);
 }
 
 void SaveableRoom::RemoveObject(RoomObject& object, bool removeFromScene) {
+    const bool removed = ContainsObject(object);
     Room::RemoveObject(object, removeFromScene);
+    if (!removed) return;
     if (const RoomObjectType* type = CataloguedType(object)) Catalogue()->IncrementAvailable(type->Name);
 }
 

@@ -74,8 +74,10 @@ void SideDoor::Update(float secondsElapsed) {
     closeSeconds -= secondsElapsed;
     if (closeSeconds > 0 || !Open) return;
     auto scene = Jex2DCollidableObject::Scene();
-    auto blocking = scene ? scene->CheckClosestCollision(*this, "Interactable") : nullptr;
-    if (dynamic_cast<BehavingActor*>(blocking.get())) {
+    // Only characters keep the door open; a fixture of higher priority in the doorway must not hide one.
+    auto isCharacter = [](Jex2DCollidableObject& member) { return dynamic_cast<BehavingActor*>(&member) != nullptr; };
+    auto blocking = scene ? scene->CheckClosestCollision(*this, Mask.get(), "Interactable", isCharacter) : nullptr;
+    if (blocking) {
         closeSeconds = 0.5f;
     } else {
         CloseDoor();

@@ -63,11 +63,12 @@ void JexScene::RemoveObject(const std::shared_ptr<JexObject>& obj, bool removeRi
     if (!obj) throw ArgumentError("JexScene::RemoveObject: no object");
     std::shared_ptr<JexObject> keep = obj;
     std::shared_ptr<JexScene> self = weak_from_this().lock();
+    // Never more pending removals than copies in Objects: a surplus would cancel a later re-add.
     if (!EraseFirst(toAdd, keep.get())) {
         if (removeRightNow) {
             EraseFirst(Objects, keep.get());
+            if (CountOf(toRemove, keep.get()) > CountOf(Objects, keep.get())) EraseFirst(toRemove, keep.get());
         } else if (CountOf(toRemove, keep.get()) < CountOf(Objects, keep.get())) {
-            // Never more pending removals than copies: a surplus would take out a later re-add.
             toRemove.push_back(keep);
         }
     }

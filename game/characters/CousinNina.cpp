@@ -28,7 +28,7 @@ void CousinNina::TriggerGrannyStory() {
     if (!backyard || Room() != backyard) {
         if (Questrel::Room* backRoom = Characters::FindRoom("BackRoomFront")) {
             SetRoom(backRoom);
-            SetMidX(backRoom->MidX());
+            X = backRoom->MidX();
             Y = backRoom->FloorMid() - Height;
             if (CousinTina* tina = CousinTina::Instance.Get()) {
                 tina->SetRoom(backRoom);

@@ -5,14 +5,11 @@
 #include "adventure/rooms/Room.h"
 #include "game/characters/CharacterLookup.h"
 #include "game/characters/Granny.h"
+#include "game/food/HeatLamp.h"
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/OutsideRoom.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
-#if __has_include("game/food/HeatLamp.h")
-#include "game/food/HeatLamp.h"
-#define BROLLO_HAVE_HEAT_LAMP 1
-#endif
 
 namespace Brollo {
 
@@ -26,16 +23,11 @@ std::shared_ptr<InterruptBehavior::LineBucket> Bucket(const std::vector<std::str
 
 /// Granny sits outside within 20 art pixels of the lit heater, in its zone.
 bool GrannyByTheHeater(const Granny& granny) {
-#ifdef BROLLO_HAVE_HEAT_LAMP
     HeatLamp* lamp = HeatLamp::Instance.Get();
     Questrel::Room* room = granny.Room();
     if (!lamp || !lamp->On || !dynamic_cast<OutsideRoom*>(room)) return false;
     if (!Characters::SameZone(room, lamp->Room())) return false;
     return std::fabs(lamp->MidX() - granny.MidX()) < Px(20);
-#else
-    (void)granny;
-    return false;
-#endif
 }
 
 }  // namespace

@@ -156,8 +156,8 @@ void InGame::PlaceItems() {
     BROLLO_PUT(Crowbar, "Porch", ShelvesOutside);
     if (Story::Has(StoryFlag::ScaredPigeon)) {
         Room& porch = GetRoom("Porch");
+        // Setting it down adds it to the dish's room.
         auto owl = World::Make<FakeOwl>();
-        porch.AddObject(owl);
         BROLLO_REQUIRE(porch, SatelliteDish).PlaceOwl(*owl, false);
     } else {
         BROLLO_PUT(FakeOwl, "RoofLeft", StorageBox);

@@ -207,13 +207,15 @@ TEST_F(PlayerTest, TouchWalksToAHeldFingerAndToATap) {
     harness.Step(40);
     EXPECT_EQ(player->DX, 0);
 
-    const float target = player->MidX() - 40 * P;
+    const float start = player->MidX();
+    const float target = start - 40 * P;
     const JexMath::Vector2 tap = OnScreen(target, y);
     TouchDown(2, tap);
     harness.Step();
     TouchUp(2, tap);
     harness.Step(40);
-    EXPECT_LT(player->MidX(), player->MidX() + 1);
+    EXPECT_LT(player->MidX(), start - 2 * P) << "on its way to the tap";
+    EXPECT_GT(player->MidX(), target);
     harness.Step(200);
     EXPECT_NEAR(player->MidX(), target, 2 * P);
 
@@ -243,10 +245,14 @@ TEST_F(PlayerTest, ADoubleTapBesideThePlayerInteracts) {
     doubleTap(player->MidX() + 19 * P);
     EXPECT_EQ(thing->Uses, 1);
     harness.Step(120);
-    const float before = player->MidX();
-    doubleTap(player->MidX() - 21 * P);
+
+    // Farther away the double tap presses nothing. Its first tap is a tap and walks the player
+    // there: holding every tap back until no second one can follow would make all walking lag.
+    const float far = player->MidX() - 21 * P;
+    doubleTap(far);
     EXPECT_EQ(thing->Uses, 1);
-    (void)before;
+    harness.Step(120);
+    EXPECT_NEAR(player->MidX(), far, 2 * P);
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ public:
         ActorBehavior::StartBehavior();
         Actor->Stop();
     }
+    void ResumeBehavior() override { ++Resumes; }
     void Update(float seconds) override {
         ActorBehavior::Update(seconds);
         if (TotalElapsedSeconds > 1) StopBehavior(true);
     }
+    int Resumes = 0;
 };
 
 class FindAndFollowTest : public ::testing::Test {
@@ -180,6 +182,8 @@ TEST_F(FindAndFollowTest, WanderingKeepsOffAWallWithoutExitAndEndsOnTime) {
     auto wander = std::make_shared<WanderBehavior>();
     actor->AddBehavior("Wander", wander);
     auto below = std::make_shared<Chat>();
+    actor->AddBehavior("Chat", below);
+    actor->PushBehavior(*below);
     wander->StartWander();
     const float length = wander->TimeLeft();
     EXPECT_GE(length, 10);
@@ -192,8 +196,11 @@ TEST_F(FindAndFollowTest, WanderingKeepsOffAWallWithoutExitAndEndsOnTime) {
         ++frames;
     }
     EXPECT_NEAR(frames / 60.0f, length, 0.05f);
+    // The behaviour below is resumed once and runs on to its own end.
+    EXPECT_EQ(actor->CurrentBehavior(), below.get());
+    EXPECT_EQ(below->Resumes, 1);
+    harness.Step(75);
     EXPECT_EQ(actor->CurrentBehavior(), nullptr);
-    (void)below;
 }
 
 }  // namespace

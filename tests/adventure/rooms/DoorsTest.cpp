@@ -151,6 +151,12 @@ TEST_F(DoorsTest, AutoCloseWaitsForTheDoorwayToClear) {
     actor->X = door.X;
     actor->Y = door.Y + door.Height - actor->Height;
     State().Scene->AddObject(actor);
+    // A fixture of higher priority in the doorway (stairs beside the door) must not hide the actor.
+    auto stairs = World::Make<InteractableEntity>("Stairs");
+    stairs->SetCollisionPriority(0.9f);
+    stairs->X = door.X;
+    stairs->Y = door.Y + door.Height - stairs->Height;
+    world.Hall->AddObject(stairs);
     harness.Step();
     door.OpenDoor();
     door.AutoClose(0.75f);

@@ -175,6 +175,13 @@ TEST_F(RoomsTest, SideDoorsGateTheExits) {
     EXPECT_FALSE(kitchen.HasObjectLeft(JexMath::Rectangle(0, box.Y - 7, 10, box.Height)));
 }
 
+/// A room whose derived code lists an object a second time behind AddObject's back.
+class CarelessRoom : public Room {
+public:
+    CarelessRoom() : Room("Backdrop") {}
+    void ListAgain(RoomObject& object) { objects.push_back(&object); }
+};
+
 TEST_F(RoomsTest, RemovedDoorsStayInDoorsAndDuplicatesAreReported) {
     Room& hall = *world.Hall;
     ASSERT_EQ(hall.Doors.size(), 2u);
@@ -183,19 +190,30 @@ TEST_F(RoomsTest, RemovedDoorsStayInDoorsAndDuplicatesAreReported) {
     EXPECT_EQ(hall.Doors.size(), 2u);
     hall.RemoveObject(*world.HouseDoor);  // absent: nothing breaks
 
+    // Adding an object the room already lists changes nothing: it is listed, and in the scene, once.
+    auto door = World::Make<Door>();
+    hall.AddObject(door);
+    hall.AddObject(door);
+    harness.Step();
+    EXPECT_EQ(std::count(hall.GetRoomObjects().begin(), hall.GetRoomObjects().end(), door.get()), 1);
+    EXPECT_EQ(std::count(State().Scene->Objects.begin(), State().Scene->Objects.end(), door), 1);
+    EXPECT_EQ(std::count(hall.Doors.begin(), hall.Doors.end(), door.get()), 1);
+    EXPECT_NO_THROW(hall.Debug());
+
     auto crate = World::Make<SimpleObject>("Crate");
     crate->SetName("crate");
-    hall.AddObject(crate, false);
-    EXPECT_NO_THROW(hall.Debug());
-    hall.AddObject(crate, false);
+    auto careless = World::Make<CarelessRoom>();
+    careless->AddObject(crate, false);
+    EXPECT_NO_THROW(careless->Debug());
+    careless->ListAgain(*crate);
     try {
-        hall.Debug();
+        careless->Debug();
         FAIL() << "no error";
     } catch (const InvalidOperation& error) {
         EXPECT_STREQ(error.what(), "Object is in Room more than once: crate");
     }
     EXPECT_EQ(hall.FindObjectOfType<Stairs>(), world.StairsUp);
-    EXPECT_EQ(hall.FindAllObjectsOfType<Door>().size(), 1u);
+    EXPECT_EQ(hall.FindAllObjectsOfType<Door>().size(), 2u);  // the stairs and the new door
     EXPECT_EQ(hall.FindObjectOfType<InventoryItem>(), nullptr);
 }
 

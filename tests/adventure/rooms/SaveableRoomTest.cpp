@@ -84,6 +84,12 @@ TEST_F(SaveableRoomTest, LayoutsPlaceCataloguedObjectsInEntryOrder) {
     EXPECT_TRUE(Crates(*world.Hall).empty());
     world.Kitchen->RemoveObject(*crates[0]);
     EXPECT_EQ(types.Available["Crate"], -1);
+    // Only a real change counts: removing an absent object or adding a listed one leaves the count.
+    world.Kitchen->RemoveObject(*crates[0]);
+    world.Hall->RemoveObject(*crates[1]);
+    world.Kitchen->AddObject(std::static_pointer_cast<RoomObject>(crates[1]->shared_from_this()));
+    EXPECT_EQ(types.Available["Crate"], -1);
+    EXPECT_EQ(Crates(*world.Kitchen).size(), 1u);
 }
 
 TEST_F(SaveableRoomTest, BadEntriesNameTheRoomAndTheEntry) {

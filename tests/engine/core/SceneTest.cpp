@@ -105,15 +105,20 @@ TEST_F(Scenes, PendingListsCancelEachOther) {
     EXPECT_EQ(CountIn(scene->Objects, c), 2u);
 }
 
-TEST_F(Scenes, RemoveRemoveAddKeepsTheObjectInTheSceneAndItsGroupOnce) {
-    auto a = ProbeAt(0, 0);
-    scene->AddObject(a, true);
-    scene->RemoveObject(a);
-    scene->RemoveObject(a);
-    scene->AddObject(a);
-    scene->UpdateObjectList();
-    EXPECT_EQ(CountIn(scene->Objects, a), 1u);
-    EXPECT_EQ(CountIn(scene->GetCollisionGroup("Group"), a), 1u);
+TEST_F(Scenes, RemovalsThenAnAddKeepTheObjectInTheSceneAndItsGroupOnce) {
+    // A stale pending removal must never cancel the add that follows.
+    const std::vector<std::vector<bool>> removalsRightNow = {{false, false}, {false, true}, {false, true, false}};
+    for (const auto& removals : removalsRightNow) {
+        auto a = ProbeAt(0, 0);
+        scene->AddObject(a, true);
+        for (bool rightNow : removals) scene->RemoveObject(a, rightNow);
+        scene->AddObject(a);
+        scene->UpdateObjectList();
+        const std::string rightNow = ::testing::PrintToString(removals);
+        EXPECT_EQ(CountIn(scene->Objects, a), 1u) << "removals right now: " << rightNow;
+        EXPECT_EQ(CountIn(scene->GetCollisionGroup("Group"), a), 1u) << "removals right now: " << rightNow;
+        scene->RemoveObject(a, true);
+    }
 }
 
 TEST_F(Scenes, RemovalLeavesTheGroupJoinedEvenAfterTheNameChanged) {

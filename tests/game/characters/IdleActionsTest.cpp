@@ -1,14 +1,21 @@
 // Idle actions by story stage: which object Dad goes to use, and which actions the twins and the
 // brother have at each stage.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "adventure/behaviors/FollowAndTalkBehavior.h"
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "game/characters/Brother.h"
 #include "game/characters/CousinNina.h"
 #include "game/characters/CousinTina.h"
 #include "game/characters/Dad.h"
+#include "game/characters/Granny.h"
+#include "game/characters/InterruptBehavior.h"
+#include "game/characters/Mom.h"
+#include "game/characters/StoryInterruptBehavior.h"
 #include "game/food/Potatoes.h"
+#include "game/objects/GameConsole.h"
 #include "game/objects/Ladder.h"
 #include "game/objects/OutdoorDecoration.h"
 #include "game/objects/Sofa.h"
@@ -69,35 +76,97 @@ TEST_F(CharacterTest, DadUsesTheObjectOfHisStage) {
     EXPECT_EQ(dad->LookAtString(), "Dad is trimming the bushes.\nIn November?");
 }
 
+/// What each of the actor's idle actions sets it doing, run one at a time from a clear stack.
+std::vector<std::string> IdleDoings(Brollo::BrolloActor& actor,
+                                    const std::function<std::string(const Questrel::RoomObject*)>& label) {
+    std::vector<std::function<void()>> actions;
+    for (const auto& idle : actor.IdleActions()) actions.push_back(idle->Action);
+    auto& follow = actor.GetBehavior<Questrel::FollowAndTalkBehavior>("FollowAndTalk");
+    auto& use = actor.GetBehavior<Questrel::SimpleInteractBehavior>("SimpleInteract");
+    auto* pester =
+        actor.HasBehavior("Interrupt") ? &actor.GetBehavior<Brollo::InterruptBehavior>("Interrupt") : nullptr;
+    auto* story = actor.HasBehavior("StoryInterrupt")
+                      ? &actor.GetBehavior<Brollo::StoryInterruptBehavior>("StoryInterrupt")
+                      : nullptr;
+    std::vector<std::string> doings;
+    for (const auto& action : actions) {
+        for (int i = 0; i < 8 && actor.CurrentBehavior(); ++i) actor.CurrentBehavior()->StopBehavior(false);
+        follow.FollowObject = nullptr;
+        use.InteractObject = nullptr;
+        if (pester) pester->Interruptee = nullptr;
+        if (story) story->Interruptee = nullptr;
+        action();
+        if (actor.CurrentBehavior() == &actor.GetBehavior("Wander"))
+            doings.push_back("wander");
+        else if (follow.FollowObject)
+            doings.push_back("follow " + label(follow.FollowObject));
+        else if (use.InteractObject)
+            doings.push_back("use " + label(use.InteractObject));
+        else if (story && story->Interruptee)
+            doings.push_back("story " + label(story->Interruptee));
+        else if (pester && pester->Interruptee)
+            doings.push_back("pester " + label(pester->Interruptee));
+        else
+            doings.push_back("nothing");
+    }
+    return doings;
+}
+
 TEST_F(CharacterTest, TwinsAndBrotherActionsFollowTheFlags) {
     Brollo::CousinNina* nina = nullptr;
     Brollo::CousinTina* tina = nullptr;
     Brollo::Brother* brother = nullptr;
+    Brollo::Mom* mom = nullptr;
+    Brollo::Granny* granny = nullptr;
+    Brollo::GameConsole* console = nullptr;
     Start([&, this] {
         nina = &Character<Brollo::CousinNina>(*Rooms[0], 60);
         tina = &Character<Brollo::CousinTina>(*Rooms[0], 70);
+        mom = &Character<Brollo::Mom>(*Rooms[0], 90);
+        granny = &Character<Brollo::Granny>(*Rooms[0], 30);
         brother = &Character<Brollo::Brother>(*Rooms[1], 20);
+        console = &Place<Brollo::GameConsole>(*Rooms[1], 60);
     });
+    auto label = [&](const Questrel::RoomObject* object) -> std::string {
+        if (object == harness->State().Player) return "Player";
+        if (object == nina) return "Nina";
+        if (object == brother) return "Brother";
+        if (object == mom) return "Mom";
+        if (object == granny) return "Granny";
+        if (object == console) return "Console";
+        return "someone else";
+    };
+    using Doings = std::vector<std::string>;
     struct Stage {
         std::vector<std::string_view> flags;
-        std::size_t nina, tina, brother;
+        Doings nina, tina, brother;
     };
+    const Doings atTheConsole = {"use Console", "pester Mom"};
+    // Granny has nothing to complain of in a plain room, so the twins go to her for a story.
     const std::vector<Stage> stages = {
-        {{}, 0, 0, 2},
-        {{Flag::LeonArrived, Flag::ConsoleHasGorbwing}, 2, 1, 1},
-        {{Flag::LeonArrived, Flag::BrolloInOven}, 2, 1, 2},
-        {{Flag::LeonArrived, Flag::BrolloInOven, Flag::TwinsDistracted}, 1, 1, 2},
-        {{Flag::LeonArrived, Flag::BrolloInOven, Flag::AdultsSitting}, 1, 1, 2},
+        {{}, {}, {}, atTheConsole},
+        {{Flag::LeonArrived, Flag::ConsoleHasGorbwing}, {"wander", "follow Player"}, {"follow Nina"}, {"use Console"}},
+        {{Flag::LeonArrived, Flag::BrolloInOven}, {"pester Mom", "story Granny"}, {"follow Nina"}, atTheConsole},
+        {{Flag::LeonArrived, Flag::BrolloInOven, Flag::TwinsDistracted},
+         {"story Granny"},
+         {"follow Nina"},
+         atTheConsole},
+        {{Flag::LeonArrived, Flag::BrolloInOven, Flag::AdultsSitting},
+         {"follow Brother"},
+         {"follow Nina"},
+         atTheConsole},
     };
     for (const Stage& stage : stages) {
         Jexora::JexSaveState::DeleteAll();
         for (std::string_view flag : stage.flags) SetFlag(flag);
-        nina->ResetIdleActions(true);
-        tina->ResetIdleActions(true);
-        brother->ResetIdleActions(true);
-        EXPECT_EQ(nina->IdleActions().size(), stage.nina) << stage.flags.size() << " flags";
-        EXPECT_EQ(tina->IdleActions().size(), stage.tina) << stage.flags.size() << " flags";
-        EXPECT_EQ(brother->IdleActions().size(), stage.brother) << stage.flags.size() << " flags";
+        for (Brollo::BrolloActor* actor :
+             {static_cast<Brollo::BrolloActor*>(nina), static_cast<Brollo::BrolloActor*>(tina),
+              static_cast<Brollo::BrolloActor*>(brother)})
+            actor->ResetIdleActions(true);
+        const std::string flags = ::testing::PrintToString(stage.flags);
+        EXPECT_EQ(IdleDoings(*nina, label), stage.nina) << flags;
+        EXPECT_EQ(IdleDoings(*tina, label), stage.tina) << flags;
+        EXPECT_EQ(IdleDoings(*brother, label), stage.brother) << flags;
     }
     // Before the door is opened the twins stay out; afterwards they may use doors.
     Jexora::JexSaveState::DeleteAll();

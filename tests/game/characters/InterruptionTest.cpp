@@ -6,6 +6,7 @@
 #include "adventure/behaviors/FindObjectBehavior.h"
 #include "game/characters/Brother.h"
 #include "game/characters/CousinNina.h"
+#include "game/characters/CousinTina.h"
 #include "game/characters/Granny.h"
 #include "game/characters/InterruptBehavior.h"
 #include "game/characters/InterruptedBehavior.h"
@@ -148,6 +149,41 @@ TEST_F(InterruptionTest, StoryInterruptNeedsGrannyByTheLitHeater) {
     StepSeconds(30);
     EXPECT_EQ(nina->CurrentBehavior(), &story) << "no time limit";
     EXPECT_FALSE(story.CanTellStory()) << "the player never left the zone";
+}
+
+TEST_F(InterruptionTest, GrannysStoryCallsTheTwinsToTheFrontBackRoomUnlessNinaIsInTheYard) {
+    Brollo::CousinNina* nina = nullptr;
+    Brollo::CousinTina* tina = nullptr;
+    Brollo::Granny* granny = nullptr;
+    RoomList rooms{{"Kitchen", Questrel::World::Make<Brollo::InsideRoom>("Bedroom")},
+                   {"BackRoomFront", Questrel::World::Make<Brollo::BackRoomFront>()},
+                   {"Backyard", Questrel::World::Make<Brollo::Backyard>()}};
+    Start(
+        [&, this] {
+            nina = &Character<Brollo::CousinNina>(*Rooms[0], 20);
+            tina = &Character<Brollo::CousinTina>(*Rooms[0], 40);
+            granny = &Character<Brollo::Granny>(*Rooms[2], 60);
+        },
+        rooms);
+    SetFlag(Brollo::StoryFlag::LeonArrived);
+    Questrel::Room& backRoom = *Rooms[1];
+
+    // Nina's left edge, not her middle, lands on the room's mid X; Tina stands where she does.
+    nina->TriggerGrannyStory();
+    EXPECT_EQ(nina->Room(), &backRoom);
+    EXPECT_FLOAT_EQ(nina->X, backRoom.MidX());
+    EXPECT_FLOAT_EQ(nina->Y + nina->Height, backRoom.FloorMid());
+    EXPECT_EQ(tina->Room(), &backRoom);
+    EXPECT_FLOAT_EQ(tina->X, nina->X);
+    EXPECT_FLOAT_EQ(tina->Y, nina->Y);
+
+    Put(*nina, *Rooms[2], 20);
+    Put(*tina, *Rooms[0], 40);
+    const float ninaX = nina->X;
+    nina->TriggerGrannyStory();
+    EXPECT_EQ(nina->Room(), Rooms[2]);
+    EXPECT_FLOAT_EQ(nina->X, ninaX);
+    EXPECT_EQ(tina->Room(), Rooms[0]);
 }
 
 }  // namespace

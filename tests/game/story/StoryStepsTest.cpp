@@ -12,12 +12,14 @@
 #include "game/characters/MrPickles.h"
 #include "game/characters/UncleLeon.h"
 #include "game/food/BrusselSprouts.h"
+#include "game/food/FakeOwl.h"
 #include "game/food/Gravy.h"
 #include "game/food/HamBone.h"
 #include "game/food/KitchenFixtures.h"
 #include "game/food/Oven.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/food/RawYams.h"
+#include "game/food/SatelliteDish.h"
 #include "game/food/Yams.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/FrontDoor.h"
@@ -133,6 +135,26 @@ TEST_F(StoryTest, TheDogIsGoneOnceTheTableIsSetAndBackWithTheBone) {
     EXPECT_EQ(MrPickles::Instance->Room(), &State().GetRoom("FrontYard"));
     EXPECT_EQ(MrPickles::Instance->Item, nullptr);
     EXPECT_EQ(CountInScene<HamBone>(State()), 1);
+}
+
+TEST_F(StoryTest, AScaredPigeonLeavesTheOwlOnTheDishOnce) {
+    SaveFlags({StoryFlag::ScaredPigeon, StoryFlag::PlayedIntroText});
+    StartPlay();
+    Questrel::Room& porch = State().GetRoom("Porch");
+    std::vector<FakeOwl*> owls = porch.FindAllObjectsOfType<FakeOwl>();
+    ASSERT_FALSE(owls.empty());
+    EXPECT_EQ(owls.size(), 1u);
+    EXPECT_NO_THROW(porch.Debug());
+    auto* dish = porch.FindObjectOfType<SatelliteDish>();
+    ASSERT_NE(dish, nullptr);
+    EXPECT_FLOAT_EQ(owls[0]->X, static_cast<float>(dish->BoundingBox().Right()));
+    EXPECT_FLOAT_EQ(owls[0]->Y + owls[0]->Height, dish->Y + dish->Height);
+
+    Player().SetRoom(&porch);
+    Player().X = porch.MidX();
+    State().SetRoom(&porch);
+    Step();
+    EXPECT_EQ(CountInScene<FakeOwl>(State()), 1);
 }
 
 TEST_F(StoryTest, MomsDishesComeOutOncePerWorld) {
