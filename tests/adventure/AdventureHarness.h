@@ -16,6 +16,8 @@
 #include "engine/host/EngineHost.h"
 #include "engine/host/EngineHostApp.h"
 #include "engine/input/JexInputManager.h"
+#include "engine/save/JexSaveState.h"
+#include "engine/save/StorageManager.h"
 #include "engine/ui/JexUI.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -109,6 +111,9 @@ public:
                               std::vector<FixtureImage> images = DefaultImages())
         : platform(options) {
         Platform::SetCurrent(&platform);
+        // What a new process starts with: saves go to this platform's user data folder.
+        JexSaveState::SetCurrentSaveState(nullptr);
+        StorageManager::SetStoragePath({});
         AppStore::StoreType = EAppStore::GooglePlay;
         JexGame::SupportsTouch = true;
         JexInputManager::RequireController = false;

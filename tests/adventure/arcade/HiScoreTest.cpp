@@ -128,6 +128,89 @@ TEST_F(HiScoreTest, TheTableRulesAndStoredKeysOfTheWrongKind) {
     EXPECT_EQ(arcade->EntryUI()->LastInitials(), "AAA");
 }
 
+/// A game whose play only counts its updates.
+class CountingArcade : public ArcadeGameState {
+public:
+    CountingArcade() : ArcadeGameState("Count", "Count", 100, 80) {}
+    void UpdateGame(float) override { ++Updates; }
+    void DoStopGame() override {
+        ArcadeGameState::DoStopGame();
+        ++Stops;
+        UpdatesAtStop = Updates;
+    }
+    int Updates = 0;
+    int Stops = 0;
+    int UpdatesAtStop = 0;
+};
+
+class ArcadeQuitTest : public ::testing::Test {
+protected:
+    AdventureHarness harness{AdventureHarness::Options(), false, ArcadeImages()};
+    std::shared_ptr<CountingArcade> arcade;
+
+    void SetUp() override {
+        harness.Game().AddFont("Bitfont", std::make_shared<JexImage>(128, 128, true), true);
+        JexGame::InputManager->AddMapping("ArcadeQuit", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::Q}));
+        arcade = ArcadeGameState::Create<CountingArcade>();
+        harness.Game().AddGameState("Count", arcade);
+        harness.StartInGame([](FixtureState&) {});
+        harness.Step();
+        harness.Game().PushGameState("Count", false);
+        harness.Step();
+    }
+    void Press(Platform::Key key) {
+        harness.platform.KeyDown(key);
+        harness.Step();
+        harness.platform.KeyUp(key);
+        harness.Step();
+    }
+};
+
+TEST_F(ArcadeQuitTest, QuittingAsksFirstWithPlayHeldAndNoPlaysOn) {
+    ASSERT_TRUE(arcade->PlayingGame);
+    // Q is the arcade's quit here; Escape quits too, and also means "No", which must not answer the
+    // question it has just asked.
+    for (Platform::Key quit : {Platform::Key::Q, Platform::Key::Escape}) {
+        Press(quit);
+        ASSERT_EQ(arcade->PopupCount(), 1);
+        EXPECT_TRUE(harness.Game().Paused());
+        const int updates = arcade->Updates;
+        harness.Step(10);
+        EXPECT_EQ(arcade->Updates, updates) << "play is held while asking";
+        EXPECT_EQ(arcade->PopupCount(), 1);
+
+        Press(Platform::Key::Enter);  // "No"
+        EXPECT_EQ(arcade->PopupCount(), 0);
+        EXPECT_FALSE(harness.Game().Paused());
+        harness.Step(2);
+        EXPECT_GT(arcade->Updates, updates);
+        EXPECT_EQ(arcade->Stops, 0);
+        EXPECT_TRUE(arcade->PlayingGame);
+    }
+
+    Press(Platform::Key::Q);
+    Press(Platform::Key::C);  // "Yes, Quit"
+    EXPECT_EQ(arcade->PopupCount(), 0);
+    EXPECT_FALSE(harness.Game().Paused());
+    EXPECT_EQ(arcade->Stops, 1);
+    EXPECT_EQ(arcade->Updates, arcade->UpdatesAtStop) << "the update that stops does nothing else";
+}
+
+TEST_F(ArcadeQuitTest, WithoutConfirmationQuittingStopsPlayAtTheNextUpdate) {
+    arcade->ConfirmOnExit = false;
+    harness.platform.KeyDown(Platform::Key::Q);
+    harness.Step();
+    harness.platform.KeyUp(Platform::Key::Q);
+    harness.Step();
+    EXPECT_EQ(arcade->PopupCount(), 0);
+    EXPECT_FALSE(harness.Game().Paused());
+    EXPECT_EQ(arcade->Stops, 0);
+    const int updates = arcade->Updates;
+    harness.Step();
+    EXPECT_EQ(arcade->Stops, 1);
+    EXPECT_EQ(arcade->Updates, updates);
+}
+
 TEST(ArcadeWaveTest, ABaseWaveLastsTwoUpdatesAndAHandlerNeedsItsWaves) {
     class OneWave : public ArcadeGameWaveHandler {
     public:

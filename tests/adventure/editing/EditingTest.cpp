@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "adventure/editing/ItemBrowser.h"
+#include "adventure/editing/ItemCursor.h"
 #include "adventure/editing/ItemInventory.h"
 #include "adventure/editing/ItemPlacer.h"
 #include "adventure/objects/RoomObject.h"
 #include "engine/core/Errors.h"
+#include "engine/input/JexInputKey.h"
+#include "engine/input/JexInputManager.h"
+#include "engine/input/KeyMapping.h"
 #include "engine/ui/ImageElement.h"
 #include "engine/ui/VerticalStack.h"
 #include "tests/adventure/FixtureWorld.h"
@@ -35,9 +41,15 @@ public:
     }
 };
 
+std::vector<FixtureImage> EditingImages() {
+    auto images = DefaultImages();
+    images.push_back({"ItemCursor", 3 * 7, 3 * 7});
+    return images;
+}
+
 class EditingTest : public ::testing::Test {
 protected:
-    AdventureHarness harness;
+    AdventureHarness harness{AdventureHarness::Options(), false, EditingImages()};
     FixtureWorld world;
 
     void SetUp() override {
@@ -141,6 +153,100 @@ TEST_F(EditingTest, BoundsAreOneArtPixelInAndAGhostAtRestSnapsHalfToEven) {
     placer->PlaceItem(*table, true, false);
     harness.Step(2);
     EXPECT_FLOAT_EQ(placer->X, world.Hall->StartX + 24 * P);
+}
+
+TEST_F(EditingTest, TheCursorLiftsMovesAndPutsDownAnObjectAndTheBrowserPlacesANewOneByInput) {
+    FixtureState& state = harness.State();
+    JexInputManager& input = *JexGame::InputManager;
+    input.AddMapping("ShowItemBrowser", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::B}));
+    input.AddMapping("CancelItem", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::Q}));
+    input.AddMapping("MoveAccel", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::LeftShift}));
+    auto press = [this](Platform::Key key) {
+        harness.platform.KeyDown(key);
+        harness.Step();
+        harness.platform.KeyUp(key);
+        harness.Step();
+    };
+    Room& hall = *world.Hall;
+    auto table = World::Make<Table>();
+    hall.AddObject(table, 40 * P, hall.FloorMid());
+    const float tableX = table->X;
+
+    // The cursor appears at the player, half way up the room, and moves 30 art pixels a second,
+    // twice that with "MoveAccel".
+    state.ToggleEditMode();
+    harness.Step();
+    ItemCursor& cursor = *state.ItemCursor();
+    ASSERT_TRUE(state.ItemCursorIsVisible);
+    EXPECT_TRUE(world.Player->Frozen);
+    EXPECT_EQ(state.CameraFocusEntity, &cursor);
+    EXPECT_FLOAT_EQ(cursor.MidX(), static_cast<float>(static_cast<int>(world.Player->MidX())));
+    EXPECT_FLOAT_EQ(cursor.MidY(), hall.MidY());
+    harness.platform.KeyDown(Platform::Key::Down);
+    harness.Step(10);
+    EXPECT_FLOAT_EQ(cursor.DY, 30 * P);
+    harness.platform.KeyDown(Platform::Key::LeftShift);
+    harness.platform.KeyDown(Platform::Key::Left);
+    harness.Step(8);
+    EXPECT_FLOAT_EQ(cursor.DX, -60 * P);
+    EXPECT_FLOAT_EQ(cursor.DY, 60 * P);
+    for (Platform::Key key : {Platform::Key::LeftShift, Platform::Key::Left, Platform::Key::Down})
+        harness.platform.KeyUp(key);
+    harness.Step();
+    ASSERT_TRUE(cursor.BoundingBox().Intersects(table->BoundingBox()));
+
+    // "Item" lifts the table into a placer; the same click does not put it down again.
+    press(Platform::Key::Z);
+    harness.Step(3);
+    ItemPlacer* placer = ItemPlacer::ActivePlacer.Get();
+    ASSERT_NE(placer, nullptr);
+    EXPECT_EQ(placer->Item, table.get());
+    EXPECT_FALSE(hall.ContainsObject(*table));
+    EXPECT_FALSE(state.ItemCursorIsVisible);
+    EXPECT_EQ(state.CameraFocusEntity, placer);
+
+    // The ghost moves 20 art pixels a second and snaps to an art pixel at rest.
+    harness.platform.KeyDown(Platform::Key::Right);
+    harness.Step(20);
+    EXPECT_FLOAT_EQ(placer->DX, 20 * P);
+    harness.platform.KeyUp(Platform::Key::Right);
+    harness.Step(2);
+    EXPECT_GT(placer->X, tableX + 5 * P);
+    EXPECT_FLOAT_EQ(std::fmod(placer->X, P), 0);
+    const float placedX = placer->X;
+
+    // "Item" puts it down: it drops onto the floor line and the cursor comes back.
+    press(Platform::Key::Z);
+    EXPECT_TRUE(state.ItemCursorIsVisible);
+    EXPECT_EQ(ItemPlacer::ActivePlacer.Get(), nullptr);
+    for (int i = 0; i < 120 && !table->Visible; ++i) harness.Step();
+    ASSERT_TRUE(hall.ContainsObject(*table));
+    EXPECT_TRUE(table->Visible);
+    EXPECT_EQ(table->X, placedX);
+    EXPECT_FLOAT_EQ(table->Y + table->Height, hall.FloorMid());
+
+    // The browser: "Right" steps to the lamp, "MenuSelect" starts placing a new one at the player.
+    press(Platform::Key::B);
+    ASSERT_EQ(state.PopupCount(), 1);
+    press(Platform::Key::Right);
+    ASSERT_NE(dynamic_cast<Lamp*>(ItemBrowser::Instance->CurrentItem()), nullptr);
+    press(Platform::Key::Enter);
+    EXPECT_EQ(state.PopupCount(), 0);
+    EXPECT_FALSE(state.ItemCursorIsVisible);
+    ItemPlacer* lampPlacer = ItemPlacer::ActivePlacer.Get();
+    ASSERT_NE(lampPlacer, nullptr);
+    ASSERT_NE(dynamic_cast<Lamp*>(lampPlacer->Item), nullptr);
+    EXPECT_EQ(state.CameraFocusEntity, lampPlacer);
+    EXPECT_FLOAT_EQ(lampPlacer->MidX(), world.Player->MidX());
+
+    // "CancelItem" discards the new lamp and brings the cursor back; again, it hides the cursor.
+    press(Platform::Key::Q);
+    EXPECT_EQ(ItemPlacer::ActivePlacer.Get(), nullptr);
+    EXPECT_TRUE(state.ItemCursorIsVisible);
+    harness.Step(3);
+    EXPECT_EQ(hall.FindObjectOfType<Lamp>(), nullptr);
+    press(Platform::Key::Q);
+    EXPECT_FALSE(state.ItemCursorIsVisible);
 }
 
 }  // namespace

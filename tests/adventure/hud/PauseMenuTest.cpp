@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "adventure/hud/PauseMenuState.h"
 #include "engine/save/JexSaveState.h"
@@ -57,6 +58,39 @@ TEST_F(PauseMenuTest, StartOverDeletesProgressOnlyWhenTheGameSaves) {
     harness.Step();
     saving->ActuallyRestart();
     EXPECT_FALSE(JexSaveState::HasKey("SomeFlag"));
+}
+
+TEST(PauseMenuExitTest, SaveAndExitWritesWhatIsHeldOnlyInMemoryAndExitGameDoesNot) {
+    for (bool canSave : {true, false}) {
+        AdventureHarness harness;
+        auto menu = std::make_shared<PauseMenuState>(std::vector<std::shared_ptr<GameMenuItem>>{}, canSave, true);
+        harness.Game().AddGameState("PauseMenu", menu);
+        harness.StartInGame([](FixtureState&) {});
+        harness.Step();
+        auto press = [&harness](Platform::Key key) {
+            harness.platform.KeyDown(key);
+            harness.Step();
+            harness.platform.KeyUp(key);
+            harness.Step();
+        };
+        // A value not yet saved; the run's storage is empty.
+        JexSaveState::SetBool("NotYetSaved", true);
+
+        press(Platform::Key::Escape);
+        ASSERT_EQ(harness.Game().CurrentGameStateName(), "PauseMenu") << canSave;
+        for (int i = 0; i < 6; ++i) press(Platform::Key::Down);
+        ASSERT_EQ(menu->Menu()->SelectedIndex(), 6) << canSave;
+        press(Platform::Key::Enter);
+        ASSERT_EQ(menu->PopupCount(), 1) << canSave;
+        press(Platform::Key::C);  // "Yes, Exit"
+        harness.Step(6);
+        EXPECT_TRUE(harness.platform.Finished()) << canSave;
+
+        // What the next launch reads.
+        JexSaveState::SetCurrentSaveState(nullptr);
+        JexSaveState::Load();
+        EXPECT_EQ(JexSaveState::HasKey("NotYetSaved"), canSave) << canSave;
+    }
 }
 
 TEST_F(PauseMenuTest, HowToPlayAndAboutOpenTheirPopups) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "adventure/rooms/Window.h"
 #include "engine/core/JexPixelScene.h"
+#include "engine/sound/JexSound.h"
+#include "engine/sound/SoundEffect.h"
 #include "tests/adventure/FixtureWorld.h"
 
 namespace QuestrelTest {
@@ -56,6 +60,51 @@ TEST_F(DoorsTest, ThePlayerChangesZoneThroughADoorAndTheCameraJumps) {
     EXPECT_EQ(state.Scene->CameraX(), world.Garden->StartX - 10 * P);
     EXPECT_EQ(state.Scene->CameraY(),
               world.Garden->FloorMid() - (static_cast<float>(harness.Game().ScreenHeight()) - 3 * P));
+}
+
+TEST_F(DoorsTest, TheDoorNearerTheFocusIsHeardAndCharactersGoingThroughAtOnceMakeOneSound) {
+    if (std::getenv("BROLLOVIA_CONTENT") == nullptr) GTEST_SKIP() << "BROLLOVIA_CONTENT does not name the content";
+    const Platform::ClipId openDoor = harness.Game().AddSound("OpenDoor")->SoundEffect->Clip();
+    const Platform::ClipId stairs = harness.Game().AddSound("Stairs")->SoundEffect->Clip();
+    // The far door of each pair sounds different, so that the one heard is known.
+    const Platform::ClipId tick = harness.Game().AddSound("Tick")->SoundEffect->Clip();
+    world.StairsUp->DoorSound = "Tick";
+    world.YardDoor->DoorSound = "Tick";
+    auto heard = [this](Platform::ClipId clip) {
+        std::vector<float> volumes;
+        for (const Platform::RecordedSound& sound : harness.platform.Sounds())
+            if (sound.Clip == clip) volumes.push_back(sound.Volume);
+        return volumes;
+    };
+    AdventurePlayer& player = *world.Player;
+    // The player stands in the attic at the foot of the stairs down; the stairs up in the hall are
+    // 42 art pixels below it.
+    player.SetRoom(world.Attic);
+    player.SetMidX(world.StairsDown->MidX());
+    player.Y = world.Attic->FloorMid() - player.Height;
+    harness.Step();
+    auto first = World::Make<BehavingActor>("Actor");
+    auto second = World::Make<BehavingActor>("Actor");
+    first->SetRoom(world.Hall);
+    second->SetRoom(world.Hall);
+
+    ASSERT_TRUE(world.StairsUp->Interact(*first));
+    EXPECT_EQ(heard(stairs), std::vector<float>{1.0f}) << "the far side's stairs, at their volume";
+    ASSERT_TRUE(world.StairsUp->Interact(*second));
+    EXPECT_EQ(heard(stairs).size(), 1u) << "a second character within half a second";
+    harness.Step(31);
+    ASSERT_TRUE(world.StairsUp->Interact(*second));
+    EXPECT_EQ(heard(stairs).size(), 2u) << "half a second later";
+    ASSERT_TRUE(world.StairsDown->Interact(player));
+    EXPECT_EQ(heard(stairs).size(), 3u) << "the player is always heard";
+    EXPECT_EQ(player.Room(), world.Hall);
+
+    // Now 64 art pixels from the hall's door; the garden's, in another zone, is silent. The volume
+    // is taken where the player stood, before going through.
+    ASSERT_TRUE(world.HouseDoor->Interact(player));
+    EXPECT_EQ(heard(openDoor), std::vector<float>{30.0f / 64});
+    EXPECT_TRUE(heard(tick).empty());
+    EXPECT_EQ(player.Room(), world.Garden);
 }
 
 TEST_F(DoorsTest, OpenActionAndOccupiersRefuse) {

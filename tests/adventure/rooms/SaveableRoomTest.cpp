@@ -6,9 +6,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "adventure/items/InventoryItem.h"
+#include "adventure/items/ItemContainer.h"
+#include "adventure/items/OpenableContainer.h"
 #include "adventure/objects/SimpleObjects.h"
 #include "adventure/rooms/RoomObjectTypes.h"
 #include "engine/core/Errors.h"
+#include "engine/graphics/JexImage.h"
 #include "engine/save/StreamJexSaveState.h"
 #include "tests/adventure/FixtureWorld.h"
 
@@ -31,33 +35,72 @@ public:
     int Saves = 0;
 };
 
-/// A catalogue of one type with available counts.
-class CrateTypes : public RoomObjectTypes {
+/// A crate a few screen pixels wider than whole art pixels.
+class OddCrate : public SimpleObject {
 public:
-    CrateTypes() : crate{"Crate", std::type_index(typeid(Crate)), [] { return World::Make<Crate>(); }} {}
-    const RoomObjectType* FindType(const std::string& name) const override {
-        return name == crate.Name ? &crate : nullptr;
+    OddCrate() : SimpleObject("OddCrate") { SetCollisionEnabled(true); }
+};
+class Apple : public InventoryItem {
+public:
+    Apple() : InventoryItem("Crate") {
+        Width = 4 * FixtureWorld::P;
+        Height = 4 * FixtureWorld::P;
     }
-    const RoomObjectType* FindType(std::type_index type) const override {
-        return type == crate.Type ? &crate : nullptr;
+};
+/// Open: shows its item on top.
+class Shelf : public ItemContainer {
+public:
+    Shelf() : ItemContainer("Crate") { SetOpen(true); }
+};
+/// Closed: keeps its item out of the room.
+class Box : public OpenableContainer {
+public:
+    Box() { SetImage(JexGame::Instance->GetImage("Crate")); }
+};
+
+/// A catalogue of a few types with available counts.
+class FixtureTypes : public RoomObjectTypes {
+public:
+    FixtureTypes() {
+        Add<Crate>("Crate");
+        Add<OddCrate>("OddCrate");
+        Add<Apple>("Apple");
+        Add<Shelf>("Shelf");
+        Add<Box>("Box");
+    }
+    const RoomObjectType* FindType(const std::string& name) const override {
+        for (const RoomObjectType& type : types)
+            if (type.Name == name) return &type;
+        return nullptr;
+    }
+    const RoomObjectType* FindType(std::type_index index) const override {
+        for (const RoomObjectType& type : types)
+            if (type.Type == index) return &type;
+        return nullptr;
     }
     void DecrementAvailable(const std::string& name) override { --Available[name]; }
     void IncrementAvailable(const std::string& name) override { ++Available[name]; }
     std::map<std::string, int> Available;
 
 private:
-    RoomObjectType crate;
+    template <class T>
+    void Add(const std::string& name) {
+        types.push_back({name, std::type_index(typeid(T)), [] { return World::Make<T>(); }});
+    }
+    std::vector<RoomObjectType> types;
 };
 
 class SaveableRoomTest : public ::testing::Test {
 protected:
     AdventureHarness harness;
     FixtureWorld world;
-    CrateTypes types;
+    FixtureTypes types;
     std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
 
     void SetUp() override {
         SaveableRoom::RoomSaveState = store;
+        harness.Game().AddImage("OddCrate", std::make_shared<JexImage>(12 * 7 + 3, 10 * 7, true));
+        harness.Game().AddImage("TallDoor", std::make_shared<JexImage>(16 * 7, 24 * 7 + 3, true));
         harness.StartInGame([this](FixtureState& state) {
             world = FixtureWorld::Rooms(state);
             state.RoomObjectTypes = &types;
@@ -119,19 +162,89 @@ TEST_F(SaveableRoomTest, BadEntriesNameTheRoomAndTheEntry) {
     }
 }
 
-TEST_F(SaveableRoomTest, ObjectsOverADoorAreDroppedUnlessTheyOnlyGrazeIt) {
-    Door& door = *world.HouseDoor;
-    int doorX = static_cast<int>((door.X - world.Hall->StartX) / P);
-    int onFloorBack = static_cast<int>((door.Y + door.Height - world.Hall->StartY) / P);
-    // Crates are 12 art pixels wide; placement bounds sit one art pixel inside each rectangle.
-    std::string layout = "Crate-" + std::to_string(doorX + 2) + "-" + std::to_string(onFloorBack) + ",Crate-" +
-                         std::to_string(doorX + 16 - 1) + "-" + std::to_string(onFloorBack);
-    store->SetString("Hall", layout);
-    EXPECT_TRUE(world.Hall->LoadState());
-    std::vector<Crate*> crates = Crates(*world.Hall);
-    ASSERT_EQ(crates.size(), 1u);
-    EXPECT_EQ(crates[0]->X, world.Hall->StartX + static_cast<float>(doorX + 15) * P);
-    EXPECT_EQ(types.Available["Crate"], -1);
+TEST_F(SaveableRoomTest, ObjectsOverlappingADoorByAnArtPixelAreDroppedAndThoseThatOnlyTouchItStay) {
+    // The hall's door stands at x 80 art pixels, 16 wide and 24 high on the back floor line (y 44);
+    // its placement bounds, one art pixel in, run from x 81 to 95 and from y 21 down to 44. A crate is
+    // 12 x 10 art pixels with bounds from x + 1 to x + 11 and from its top + 1 down to its bottom. A
+    // door 3 screen pixels taller than 24 art pixels stands at x 110.
+    struct Case {
+        const char* what;
+        const char* type;
+        int x, y;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"inside", "Crate", 82, 44, true},
+        {"one art pixel over the right edge", "Crate", 93, 44, true},
+        {"touching the right edge", "Crate", 94, 44, false},
+        {"one art pixel clear", "Crate", 95, 44, false},
+        {"one art pixel over the left edge", "Crate", 71, 44, true},
+        {"touching the left edge", "Crate", 70, 44, false},
+        {"three screen pixels over the left edge", "OddCrate", 70, 44, false},
+        {"one art pixel down into the top", "Crate", 82, 22, true},
+        {"standing on the top", "Crate", 82, 21, false},
+        {"three screen pixels down into the taller door's top", "Crate", 112, 21, false},
+    };
+    Room& hall = *world.Hall;
+    auto tall = World::Make<Door>("TallDoor");
+    harness.State().AddDoor(hall, tall, 110 * P, 0, *world.Garden, World::Make<Door>(), 10 * P, 0);
+    for (const Case& c : cases) {
+        for (RoomObject* object : std::vector<RoomObject*>(hall.GetRoomObjects()))
+            if (dynamic_cast<SimpleObject*>(object)) hall.RemoveObject(*object);
+        const int before = types.Available[c.type];
+        store->SetString("Hall", std::string(c.type) + "-" + std::to_string(c.x) + "-" + std::to_string(c.y));
+        EXPECT_EQ(world.Hall->LoadState(), c.dropped) << c.what;
+        const bool stayed = hall.FindObjectOfType<SimpleObject>() != nullptr;
+        EXPECT_EQ(stayed, !c.dropped) << c.what;
+        // A dropped object gives its count back.
+        EXPECT_EQ(types.Available[c.type], before - (c.dropped ? 0 : 1)) << c.what;
+    }
+}
+
+TEST_F(SaveableRoomTest, AnItemAfterAnEmptyContainerItOverlapsGoesIntoIt) {
+    // Containers are 12 x 10 art pixels, apples 4 x 4 with bounds from x + 1 to x + 3. A closed box
+    // takes the first apple over it, not the second; an open shelf shows its apple on its top; an
+    // apple before its container stays on the floor; touching a container's edge is not enough, one
+    // art pixel over it is.
+    store->SetString("Kitchen",
+                     "Box-10-45,Apple-12-45,Apple-12-45,Shelf-40-45,Apple-40-43,Apple-70-45,Shelf-70-45,"
+                     "Shelf-100-45,Apple-111-45,Apple-110-45");
+    EXPECT_FALSE(world.Kitchen->LoadState());
+    Room& kitchen = *world.Kitchen;
+    Box* box = kitchen.FindObjectOfType<Box>();
+    std::vector<Shelf*> shelves = kitchen.FindAllObjectsOfType<Shelf>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(shelves.size(), 3u);
+    auto at = [&](int x) {
+        for (Apple* apple : kitchen.FindAllObjectsOfType<Apple>())
+            if (apple->Container == nullptr && apple->X == kitchen.StartX + static_cast<float>(x) * P) return apple;
+        return static_cast<Apple*>(nullptr);
+    };
+
+    auto* boxed = dynamic_cast<Apple*>(box->Item);
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->Container, box);
+    EXPECT_FALSE(kitchen.ContainsObject(*boxed));
+    EXPECT_EQ(kitchen.FindAllObjectsOfType<Apple>().size(), 5u);
+    for (int x : {12, 70, 111}) {
+        Apple* apple = at(x);
+        ASSERT_NE(apple, nullptr) << "on the floor at " << x;
+        EXPECT_FLOAT_EQ(apple->Y + apple->Height, kitchen.FloorMid());
+    }
+
+    auto* shown = dynamic_cast<Apple*>(shelves[0]->Item);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Container, shelves[0]);
+    EXPECT_TRUE(kitchen.ContainsObject(*shown));
+    EXPECT_FLOAT_EQ(shown->X, shelves[0]->X + 4 * P);
+    EXPECT_FLOAT_EQ(shown->Y + shown->Height, shelves[0]->Y + P);
+    EXPECT_EQ(shelves[1]->Item, nullptr);
+    ASSERT_NE(shelves[2]->Item, nullptr);
+    EXPECT_TRUE(kitchen.ContainsObject(*shelves[2]->Item));
+    // Every object counts off its type once, save the one that went into the closed box.
+    EXPECT_EQ(types.Available["Apple"], -5);
+    EXPECT_EQ(types.Available["Box"], -1);
+    EXPECT_EQ(types.Available["Shelf"], -3);
 }
 
 TEST_F(SaveableRoomTest, LightLevelAndWallColourComeFromTheStoreOrTheSave) {

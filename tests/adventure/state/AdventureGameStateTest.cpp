@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "adventure/objects/SimpleObjects.h"
@@ -121,6 +122,71 @@ TEST(AdventureGameStateTest, CameraEasesPerUpdateAndSnapsWhenClose) {
     state.MoveCameraInstantly = true;
     state.UpdateCamera();
     EXPECT_EQ(world.Player->Room(), world.Kitchen);
+}
+
+TEST(AdventureGameStateTest, CameraCentresFixesToTheGroundFollowsFreelyAndCentresNarrowRooms) {
+    AdventureHarness harness;
+    FixtureState& state = harness.State();
+    FixtureWorld world;
+    Room* shed = nullptr;
+    harness.StartInGame([&](FixtureState& s) {
+        world = FixtureWorld::WithPlayer(s);
+        auto narrow = World::Make<SaveableRoom>("Shed", JexMath::Rectangle(5000, 0, 600, 336), "Backdrop");
+        s.AddRoom("Shed", narrow);
+        shed = narrow.get();
+    });
+    // An 896 x 504 screen without a letterbox; the house zone spans x 0 to 1792 and y -336 to 336.
+    // The focus is 56 x 140; standing, its middle is 70 above the floor line: 245 in the hall, -91
+    // in the attic.
+    enum Mode { Floor, Centred, Grounded, FreeY };
+    struct Case {
+        const char* what;
+        Mode mode;
+        std::optional<int> ground;  // of the house zone; a set level cannot be unset, so these come last
+        Room* room;
+        float x;
+        float midY;
+        float cameraX;
+        float cameraY;
+    };
+    const Case cases[] = {
+        {"centred, standing in the hall: the view's bottom on the zone's", Centred, {}, world.Hall, 500, 245, 80, -168},
+        {"centred, up in the attic: the view's top on the zone's", Centred, {}, world.Attic, 500, -91, 80, -336},
+        {"centred in mid-air", Centred, {}, world.Hall, 500, 0, 80, -252},
+        {"centred far from the room's edge: no room framing", Centred, {}, world.Kitchen, 900, 245, 480, -168},
+        {"centred at the zone's left end", Centred, {}, world.Hall, 0, 245, 0, -168},
+        {"fixed to the zone's bottom wherever the focus is", Grounded, {}, world.Attic, 500, -91, 80, -168},
+        {"free y, standing in the hall, 10 art pixels past the room's end", FreeY, {}, world.Hall, 500, 245, 70, -168},
+        {"free y, up in the attic", FreeY, {}, world.Attic, 430, -91, 10, -336},
+        {"free y in mid-air", FreeY, {}, world.Hall, 430, 0, 10, -252},
+        {"a narrow room is centred; its narrow zone does not clamp", Floor, {}, shed, 5000, 245, 4852, -168},
+        {"a narrow room is centred from its other end too", Floor, {}, shed, 5544, 245, 4852, -168},
+        {"centred: the ground holds the view's bottom", Centred, 200, world.Hall, 500, 245, 80, -304},
+        {"fixed to the ground wherever the focus is", Grounded, 200, world.Attic, 500, -91, 80, -304},
+        {"free y above the ground: the ground is the zone's bottom", FreeY, 200, world.Hall, 430, 0, 10, -304},
+        {"free y with the focus below the ground: the zone's bottom", FreeY, 200, world.Hall, 430, 245, 10, -168},
+    };
+    AdventurePlayer& focus = *world.Player;
+    for (const Case& c : cases) {
+        if (c.ground) state.SetZoneGroundLevel("House", *c.ground);
+        state.CenterCameraOnEntity = c.mode == Centred || c.mode == Grounded;
+        state.FixCameraToGround = c.mode == Grounded;
+        state.FreeCameraY = c.mode == FreeY;
+        focus.SetRoom(c.room);
+        focus.X = c.x;
+        focus.Y = c.midY - focus.Height / 2;
+        state.MoveCameraInstantly = true;
+        state.UpdateCamera();
+        EXPECT_EQ(state.Scene->CameraX(), c.cameraX) << c.what;
+        EXPECT_EQ(state.Scene->CameraY(), c.cameraY) << c.what;
+    }
+
+    // Without a focus the camera stays, and a pending jump waits for one.
+    state.CameraFocusEntity = nullptr;
+    state.MoveCameraInstantly = true;
+    state.UpdateCamera();
+    EXPECT_TRUE(state.MoveCameraInstantly);
+    EXPECT_EQ(state.Scene->CameraX(), 10);
 }
 
 TEST(AdventureGameTest, PixelScaleAndKeyboardMappings) {
