@@ -5,13 +5,13 @@
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "game/characters/CharacterLookup.h"
 #include "game/food/Potatoes.h"
-#include "game/food/TV.h"
 #include "game/objects/Ladder.h"
 #include "game/objects/LadderInventoryItem.h"
 #include "game/objects/OutdoorDecoration.h"
 #include "game/objects/Sofa.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/TV.h"
 
 namespace Brollo {
 

@@ -14,11 +14,11 @@
 #include "game/characters/GrannyInventory.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/HeatLamp.h"
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/GameRooms.h"
 #include "game/story/DiningRoom.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HeatLamp.h"
 
 namespace Brollo {
 

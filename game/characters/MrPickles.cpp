@@ -6,10 +6,10 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/CharacterLookup.h"
 #include "game/characters/ChaseFoodBehavior.h"
-#include "game/food/HamBone.h"
-#include "game/food/Sink.h"
+#include "game/kitchen/Sink.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HamBone.h"
 
 namespace Brollo {
 

@@ -11,9 +11,9 @@
 #include "game/characters/InterruptBehavior.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/characters/MrPickles.h"
-#include "game/food/KitchenFixtures.h"
 #include "game/food/RawYams.h"
 #include "game/food/Yams.h"
+#include "game/kitchen/KitchenFixtures.h"
 #include "game/story/StoryFlag.h"
 
 namespace Brollo {

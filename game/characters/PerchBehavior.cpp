@@ -7,7 +7,7 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/Pigeon.h"
 #include "game/characters/PigeonPerch.h"
-#include "game/food/SatelliteDish.h"
+#include "game/television/SatelliteDish.h"
 
 namespace Brollo {
 

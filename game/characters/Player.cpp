@@ -21,12 +21,12 @@
 #include "game/characters/MrPickles.h"
 #include "game/characters/Peabody.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/HamBone.h"
-#include "game/food/Slingshot.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/Trellis.h"
 #include "game/rooms/GameRooms.h"
+#include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HamBone.h"
 
 namespace Brollo {
 

@@ -9,8 +9,8 @@
 #include "game/rooms/OutsideRoom.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
-#if __has_include("game/food/HeatLamp.h")
-#include "game/food/HeatLamp.h"
+#if __has_include("game/yard/HeatLamp.h")
+#include "game/yard/HeatLamp.h"
 #define BROLLO_HAVE_HEAT_LAMP 1
 #endif
 

@@ -5,10 +5,10 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/CharacterLookup.h"
 #include "game/characters/Granny.h"
-#include "game/food/TV.h"
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/GameRooms.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/TV.h"
 
 namespace Brollo {
 

@@ -6,9 +6,9 @@
 #include "adventure/rooms/Room.h"
 #include "adventure/state/AdventureGameState.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/Cast.h"
 
 namespace Brollo {
 

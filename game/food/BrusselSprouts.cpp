@@ -1,8 +1,8 @@
 #include "game/food/BrusselSprouts.h"
 
-#include "game/food/FoodWorld.h"
-#include "game/food/Slingshot.h"
+#include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -9,11 +9,11 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/graphics/JexDrawable.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/Gravy.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Truncate.h"
 #include "engine/graphics/JexAnimation.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/FoodWorld.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -7,10 +7,10 @@
 #include "adventure/items/InventoryItem.h"
 #include "engine/core/JexGame.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/MashedPotatoBowl.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -1,6 +1,6 @@
 #include "game/food/RawYams.h"
 
-#include "game/food/FoodWorld.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -6,8 +6,8 @@
 #include "adventure/items/ItemContainer.h"
 #include "adventure/rooms/Room.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

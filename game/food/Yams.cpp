@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/ServingSpoon.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

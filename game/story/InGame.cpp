@@ -15,8 +15,8 @@
 #include "engine/ui/DialogButton.h"
 #include "engine/ui/Dock.h"
 #include "engine/ui/JexUI.h"
-#include "game/food/SlingshotUI.h"
 #include "game/objects/ArtPixels.h"
+#include "game/shooter/SlingshotUI.h"
 #include "game/story/IntroSequence.h"
 #include "game/story/StoryFlag.h"
 

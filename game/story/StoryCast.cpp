@@ -25,11 +25,11 @@
 #include "game/food/PlainFoodItems.h"
 #include "game/food/Potatoes.h"
 #include "game/food/Yams.h"
-#include "game/food/YardItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/ItemHolders.h"
 #include "game/objects/PlainFurniture.h"
 #include "game/story/InGame.h"
+#include "game/yard/YardItems.h"
 
 namespace Brollo::StoryCast {
 

@@ -11,7 +11,7 @@
 #include "game/characters/IPigeonPerch.h"
 #include "game/characters/PerchBehavior.h"
 #include "game/characters/Pigeon.h"
-#include "game/food/SatelliteDish.h"
+#include "game/television/SatelliteDish.h"
 #include "tests/game/characters/BirdFixture.h"
 
 namespace BrolloCharacterTest {

@@ -7,11 +7,11 @@
 #include "game/characters/Granny.h"
 #include "game/characters/MrPickles.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/HamBone.h"
-#include "game/food/Slingshot.h"
 #include "game/objects/StairsPieces.h"
 #include "game/rooms/GameRooms.h"
+#include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HamBone.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 namespace BrolloCharacterTest {

@@ -13,16 +13,16 @@
 #include "game/characters/UncleLeon.h"
 #include "game/food/BrusselSprouts.h"
 #include "game/food/Gravy.h"
-#include "game/food/HamBone.h"
-#include "game/food/KitchenFixtures.h"
 #include "game/food/Oven.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/food/RawYams.h"
 #include "game/food/Yams.h"
+#include "game/kitchen/KitchenFixtures.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/FrontDoor.h"
 #include "game/objects/ItemHolders.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HamBone.h"
 #include "tests/game/story/StoryHarness.h"
 
 namespace BrolloTest {

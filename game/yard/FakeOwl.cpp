@@ -1,8 +1,8 @@
-#include "game/food/FakeOwl.h"
+#include "game/yard/FakeOwl.h"
 
 #include "adventure/rooms/Room.h"
-#include "game/food/FoodWorld.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

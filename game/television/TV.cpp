@@ -1,4 +1,4 @@
-#include "game/food/TV.h"
+#include "game/television/TV.h"
 
 #include <memory>
 #include <vector>
@@ -7,9 +7,9 @@
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/sound/JexSoundInstance.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

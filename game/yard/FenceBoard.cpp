@@ -1,13 +1,13 @@
-#include "game/food/FenceBoard.h"
+#include "game/yard/FenceBoard.h"
 
 #include "adventure/rooms/Room.h"
 #include "adventure/state/World.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
-#include "game/food/HamBone.h"
-#include "game/food/YardItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
+#include "game/yard/HamBone.h"
+#include "game/yard/YardItems.h"
 
 namespace Brollo {
 

@@ -1,4 +1,4 @@
-#include "game/food/Slingshot.h"
+#include "game/shooter/Slingshot.h"
 
 #include <memory>
 #include <vector>
@@ -16,11 +16,11 @@
 #include "engine/ui/HelpDisplay.h"
 #include "engine/ui/JexUI.h"
 #include "game/food/BrusselSprouts.h"
-#include "game/food/FoodWorld.h"
-#include "game/food/SlingshotAmmo.h"
 #include "game/objects/ArtPixels.h"
+#include "game/shooter/SlingshotAmmo.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -1,4 +1,4 @@
-#include "game/food/FoodWorld.h"
+#include "game/world/FoodWorld.h"
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/items/InventoryItem.h"

@@ -1,4 +1,4 @@
-#include "game/food/SlingshotAmmo.h"
+#include "game/shooter/SlingshotAmmo.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include "engine/core/JexScene.h"
 #include "engine/core/Truncate.h"
 #include "engine/graphics/JexImage.h"
-#include "game/food/FoodWorld.h"
 #include "game/objects/ArtPixels.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -1,4 +1,4 @@
-#include "game/food/CrowsNest.h"
+#include "game/yard/CrowsNest.h"
 
 #include <memory>
 
@@ -6,11 +6,11 @@
 #include "adventure/rooms/Room.h"
 #include "adventure/state/World.h"
 #include "engine/core/JexPixelScene.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/ServingSpoon.h"
-#include "game/food/SlingshotAmmo.h"
 #include "game/objects/ArtPixels.h"
+#include "game/shooter/SlingshotAmmo.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

@@ -1,11 +1,11 @@
-#include "game/food/HamBone.h"
+#include "game/yard/HamBone.h"
 
 #include "adventure/actors/BehavingActor.h"
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
 
 namespace Brollo {
 

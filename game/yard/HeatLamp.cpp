@@ -1,13 +1,13 @@
-#include "game/food/HeatLamp.h"
+#include "game/yard/HeatLamp.h"
 
 #include "adventure/actors/BehavingActor.h"
 #include "engine/core/Truncate.h"
 #include "engine/graphics/Jex2DGraphicsContext.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
-#include "game/food/YardItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
+#include "game/yard/YardItems.h"
 
 namespace Brollo {
 

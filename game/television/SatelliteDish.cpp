@@ -1,14 +1,14 @@
-#include "game/food/SatelliteDish.h"
+#include "game/television/SatelliteDish.h"
 
 #include "adventure/rooms/Room.h"
-#include "game/food/Cast.h"
-#include "game/food/FakeOwl.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/Potatoes.h"
-#include "game/food/TV.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/TV.h"
+#include "game/world/Cast.h"
+#include "game/world/FoodWorld.h"
+#include "game/yard/FakeOwl.h"
 
 namespace Brollo {
 

@@ -1,4 +1,4 @@
-#include "game/food/KitchenFixtures.h"
+#include "game/kitchen/KitchenFixtures.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/food/Cast.h"
+#include "game/world/Cast.h"
 
 #include "adventure/actors/BehavingActor.h"
 #include "adventure/behaviors/SimpleInteractBehavior.h"
