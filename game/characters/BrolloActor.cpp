@@ -11,11 +11,11 @@
 #include "engine/core/JexGame.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/characters/SitInChairBehavior.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/Chair.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -133,7 +133,7 @@ void BrolloActor::ResetIdleActions(bool interruptBehavior) {
 }
 
 void BrolloActor::DoPlayerInterrupt(const std::string& text, std::function<void()> finishAction) {
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (!player) throw Jexora::InvalidOperation("DoPlayerInterrupt of " + ToString() + ": no player");
     player->ClearText();
     Stop();

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/InterruptBehavior.h"
 #include "game/characters/Mom.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/GameConsole.h"
 #include "game/objects/KiddieFurniture.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -41,7 +41,7 @@ std::string_view Brother::LookAtString() const {
 }
 
 bool Brother::Interact(Questrel::RoomObject& entity) {
-    if (&entity == Characters::ThePlayer()) {
+    if (&entity == GameWorld::Player()) {
         if (Story::Has(StoryFlag::AdultsSitting)) {
             SayText("Just one more game!");
             return true;

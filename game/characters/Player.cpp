@@ -14,7 +14,6 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/input/JexTouch.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/Granny.h"
 #include "game/characters/GrannyInventory.h"
 #include "game/characters/Mom.h"
@@ -26,6 +25,7 @@
 #include "game/rooms/GameRooms.h"
 #include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 #include "game/yard/HamBone.h"
 
 namespace Brollo {
@@ -81,7 +81,7 @@ Player::Player() {
 
 void Player::Constructed() {
     AdventurePlayer::Constructed();
-    Questrel::AdventureGameState* state = Characters::State();
+    Questrel::AdventureGameState* state = GameWorld::State();
     if (!state || !state->GameTouchArea) return;
     // Weak: the touch area outlives this world's player.
     std::weak_ptr<Jexora::JexObject> weak = weak_from_this();
@@ -99,7 +99,7 @@ bool Player::CarriesBrusselShooter() const {
 bool Player::Aiming() const { return CarriesBrusselShooter() && BeginShootHeld(); }
 
 bool Player::HandleGameTouchAreaTouch(const Jexora::JexTouch& touch) {
-    Questrel::AdventureGameState* state = Characters::State();
+    Questrel::AdventureGameState* state = GameWorld::State();
     Questrel::GameTouchArea* area = state ? state->GameTouchArea.get() : nullptr;
     switch (touch.TouchState) {
         case Jexora::EJexTouchState::Released:
@@ -189,7 +189,7 @@ JexMath::Rectangle Player::BoundingBox() const {
 
 void Player::Unfreeze() {
     AdventurePlayer::Unfreeze();
-    if (Questrel::AdventureGameState* state = Characters::State()) state->CameraFocusEntity = this;
+    if (Questrel::AdventureGameState* state = GameWorld::State()) state->CameraFocusEntity = this;
 }
 
 bool Player::CanMove() const {

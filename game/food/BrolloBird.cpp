@@ -8,7 +8,7 @@
 #include "engine/graphics/JexAnimation.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
-#include "game/world/Cast.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -39,7 +39,7 @@ Questrel::InventoryItem* BrolloBird::Pickup(Questrel::RoomObject& entity, bool p
     auto* player = dynamic_cast<Questrel::AdventurePlayer*>(&entity);
     if (!player) return nullptr;
     if (!Story::Has(StoryFlag::StuffedBrollo)) {
-        Cast::DoPlayerInterrupt(Cast::Mom(), "It isn't stuffed yet!");
+        GameWorld::DoPlayerInterrupt(GameWorld::Mom(), "It isn't stuffed yet!");
         return nullptr;
     }
     Questrel::Room* takenFrom = Room();

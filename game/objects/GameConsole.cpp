@@ -12,6 +12,7 @@
 #include "game/objects/TVSmall.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -19,15 +20,6 @@ using Jexora::JexGame;
 using Questrel::AdventurePlayer;
 
 namespace {
-
-AdventurePlayer* ThePlayer() {
-    auto* state = Questrel::AdventureGameState::Instance;
-    return state ? state->Player : nullptr;
-}
-
-void PlayerSays(const std::string& text) {
-    if (AdventurePlayer* player = ThePlayer()) player->SayText(text);
-}
 
 void ShowOnTV(const std::string& sequence) {
     if (TVSmall* tv = TVSmall::Instance.Get()) tv->Play(sequence);
@@ -75,7 +67,7 @@ bool GameConsole::ItemInteract(Questrel::InventoryItem& item) {
     Jexora::JexSaveState::Save();
 
     SetActionString("Play Gorbwing");
-    if (AdventurePlayer* player = ThePlayer()) {
+    if (AdventurePlayer* player = GameWorld::Player()) {
         // The cartridge stays a world object, out of play, so that the player's stored targets
         // remain valid until the frame ends.
         if (player->CarriedItem == &item) player->CarriedItem = nullptr;
@@ -89,11 +81,11 @@ bool GameConsole::ItemInteract(Questrel::InventoryItem& item) {
 bool GameConsole::Interact(Questrel::RoomObject& entity) {
     if (!dynamic_cast<AdventurePlayer*>(&entity)) return false;
     if (!HasGame()) {
-        PlayerSays("There is no game cartridge\nto play!");
+        GameWorld::PlayerSays("There is no game cartridge\nto play!");
         return false;
     }
     if (!hasPower) {
-        PlayerSays("It is unplugged!");
+        GameWorld::PlayerSays("It is unplugged!");
         return false;
     }
     JexGame::Instance->PushGameState("Dragon", false, [this] { GameEnded(); });
@@ -144,11 +136,11 @@ void GameConsole::StopInteraction() {
 
 bool GameConsole::CanChangePower(bool power) {
     if (!Story::Has(StoryFlag::ConsoleHasGorbwing)) {
-        PlayerSays("Why do that?");
+        GameWorld::PlayerSays("Why do that?");
         return false;
     }
     if (!Story::Has(StoryFlag::AdultsSitting)) {
-        PlayerSays("It is a good distraction.\nI should leave it plugged in.");
+        GameWorld::PlayerSays("It is a good distraction.\nI should leave it plugged in.");
         return false;
     }
     if (Story::Has(StoryFlag::KidsSitting)) return true;

@@ -11,7 +11,7 @@
 #include "engine/core/Truncate.h"
 #include "engine/graphics/JexImage.h"
 #include "game/objects/ArtPixels.h"
-#include "game/world/FoodWorld.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -45,7 +45,7 @@ SlingshotAmmo::SlingshotAmmo() {
     SetImage(ShotImage());
     depth = 0.4f;
     Gravity = Px(100);
-    Restitution = 0.4f + 0.2f * FoodWorld::Random();
+    Restitution = 0.4f + 0.2f * GameWorld::Random();
     SetCollisionGroup(CollisionGroupName);
 }
 

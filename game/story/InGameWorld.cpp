@@ -54,6 +54,7 @@
 #include "game/story/StoryFlag.h"
 #include "game/television/SatelliteDish.h"
 #include "game/television/TV.h"
+#include "game/world/GameWorld.h"
 #include "game/yard/CrowsNest.h"
 #include "game/yard/FakeOwl.h"
 #include "game/yard/HamBone.h"
@@ -212,20 +213,14 @@ void InGame::ReplayStory() {
 }
 
 namespace {
-void RefreshIdle(BrolloActor* actor) {
-    if (actor) actor->ResetIdleActions(true);
-}
-void RefreshMomReminders() {
-    if (Mom* mom = Mom::Instance.Get()) mom->UpdatePlayerRemind();
-}
 void TakeChair(BrolloActor* actor, bool immediate) {
     if (actor) actor->GetBehavior<SitInChairBehavior>("SitInChair").FindChair(immediate);
 }
 }  // namespace
 
 void InGame::DoCanStuffBrolloStuff() {
-    RefreshIdle(Dad::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Dad::Instance.Get());
+    GameWorld::RefreshMomReminders();
 }
 
 void InGame::DoHaveLadderStuff() {
@@ -279,15 +274,15 @@ void InGame::DoHaveLadderStuff() {
     for (BrolloActor* actor : {static_cast<BrolloActor*>(&leon), static_cast<BrolloActor*>(&granny),
                                static_cast<BrolloActor*>(&nina), static_cast<BrolloActor*>(&tina)})
         if (Room* room = actor->Room()) actor->Y = room->FloorMid() - actor->Height;
-    RefreshIdle(Dad::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Dad::Instance.Get());
+    GameWorld::RefreshMomReminders();
     TimeOfDay = 12;
 }
 
 void InGame::DoStuffedBrolloStuff() {
     if (!Story::Has(StoryFlag::StuffedBrollo)) return;
-    RefreshIdle(Dad::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Dad::Instance.Get());
+    GameWorld::RefreshMomReminders();
     TimeOfDay = 14;
 }
 
@@ -301,10 +296,10 @@ void InGame::DoBrolloInOvenStuff() {
         if (Lamp* lamp = GetRoom("RoofRight").FindObjectOfType<Lamp>()) lamp->TurnOn();
         if (auto* hallway = dynamic_cast<Hallway*>(&GetRoom("Hallway")); hallway && hallway->Ladder)
             hallway->Ladder->Extend();
-        RefreshIdle(Dad::Instance.Get());
-        RefreshMomReminders();
-        RefreshIdle(CousinNina::Instance.Get());
-        RefreshIdle(CousinTina::Instance.Get());
+        GameWorld::ResetIdleActions(Dad::Instance.Get());
+        GameWorld::RefreshMomReminders();
+        GameWorld::ResetIdleActions(CousinNina::Instance.Get());
+        GameWorld::ResetIdleActions(CousinTina::Instance.Get());
         TimeOfDay = 17;
     }
     if (auto* dining = dynamic_cast<DiningRoom*>(&GetRoom("DiningRoom"))) dining->UpdateKiddieTable();
@@ -325,7 +320,7 @@ void InGame::DoYamStuff() {
     } else if (!rawYams) {
         rawCounter.AddItem(*World::Make<RawYams>(), true);
     }
-    RefreshIdle(Peabody::Instance.Get());
+    GameWorld::ResetIdleActions(Peabody::Instance.Get());
 }
 
 void InGame::CheckMomStuff() {
@@ -353,8 +348,8 @@ void InGame::CheckMomStuff() {
             }
         }
     }
-    RefreshIdle(Mom::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Mom::Instance.Get());
+    GameWorld::RefreshMomReminders();
 }
 
 void InGame::DoPicklesStuff() {
@@ -402,7 +397,7 @@ void InGame::AdultsSitDown(bool immediate) {
     if (TV* tv = TV::Instance.Get()) tv->TurnOff();
     TakeChair(UncleLeon::Instance.Get(), immediate);
     TakeChair(Dad::Instance.Get(), immediate);
-    RefreshMomReminders();
+    GameWorld::RefreshMomReminders();
     TakeChair(Mom::Instance.Get(), immediate);
     TakeChair(Peabody::Instance.Get(), immediate);
     Granny* granny = Granny::Instance.Get();
@@ -423,7 +418,7 @@ void InGame::KidsSitDown(bool immediate) {
     TakeChair(Brother::Instance.Get(), immediate);
     TakeChair(CousinTina::Instance.Get(), immediate);
     TakeChair(CousinNina::Instance.Get(), immediate);
-    RefreshMomReminders();
+    GameWorld::RefreshMomReminders();
 }
 
 }  // namespace Brollo

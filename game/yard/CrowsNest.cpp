@@ -9,8 +9,7 @@
 #include "game/food/ServingSpoon.h"
 #include "game/objects/ArtPixels.h"
 #include "game/shooter/SlingshotAmmo.h"
-#include "game/world/Cast.h"
-#include "game/world/FoodWorld.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -49,12 +48,12 @@ void CrowsNest::Update(float secondsElapsed) {
     if (fellOut) {
         if (Questrel::Room* nestRoom = Room()) held->FloorLevel = nestRoom->FloorMid();
         held->SetDepth(depthBak);
-        if (dynamic_cast<ServingSpoon*>(held)) FoodWorld::PlayerSays("Got it!");
+        if (dynamic_cast<ServingSpoon*>(held)) GameWorld::PlayerSays("Got it!");
         heldObject = nullptr;
         return;
     }
 
-    auto scene = FoodWorld::Scene();
+    auto scene = GameWorld::Scene();
     if (!scene) return;
     auto hit = scene->CheckCollision(*held, SlingshotAmmo::CollisionGroupName);
     auto* shot = dynamic_cast<MovingRoomObject*>(hit.get());
@@ -75,7 +74,7 @@ void CrowsNest::Update(float secondsElapsed) {
     else
         shot->DY = shot->DY * shot->Restitution;
     shot->SetCollisionEnabled(false);
-    Cast::DisruptCrow();
+    GameWorld::DisruptCrow();
 }
 
 }  // namespace Brollo
