@@ -76,7 +76,6 @@ T& Require(Room& room, const char* className) {
     if (!found) throw Jexora::LookupError("Room " + room.Name + " has no " + className);
     return *found;
 }
-#define BROLLO_REQUIRE(room, Class) Require<Class>(room, #Class)
 
 /// The second object of the class in the room.
 template <class T>
@@ -107,6 +106,30 @@ void StandOnFloor(RoomObject& object, Room& room) {
     object.Y = room.FloorMid() - object.Height;
 }
 
+/// A new item, put by force into the first container of the class in the room.
+template <class Item, class Container>
+void PutInto(Room& room, const char* containerName) {
+    Require<Container>(room, containerName).AddItem(*World::Make<Item>(), true);
+}
+
+/// A new character standing on the middle floor line of the named room, in the scene.
+template <class T>
+T& MakeResident(Questrel::AdventureGameState& state, const char* roomName) {
+    auto character = World::Make<T>();
+    StandOnFloor(*character, state.GetRoom(roomName));
+    state.Scene->AddObject(character);
+    return *character;
+}
+
+/// The guest already in the world, or a new one in the scene.
+template <class T>
+T& FindOrMakeGuest(Questrel::AdventureGameState& state) {
+    if (T* existing = T::Instance.Get()) return *existing;
+    auto made = World::Make<T>();
+    state.Scene->AddObject(made);
+    return *made;
+}
+
 }  // namespace
 
 void InGame::ResetWorldStatics() {
@@ -116,20 +139,10 @@ void InGame::ResetWorldStatics() {
 
 std::shared_ptr<Questrel::AdventurePlayer> InGame::MakePlayer() { return World::Make<Brollo::Player>(); }
 
-void InGame::ResetPigeons() {
-    Pigeon::Zone = "HouseBack";
-    Pigeon::Perches = {};
-}
+void InGame::ResetPigeons() { Pigeon::Perches = {}; }
 
 void InGame::PlaceItems() {
-    auto into = [this]<class Item, class Container>(const char* roomName, const char* containerName) {
-        Room& room = GetRoom(roomName);
-        Container& container = Require<Container>(room, containerName);
-        container.AddItem(*World::Make<Item>(), true);
-    };
-#define BROLLO_PUT(Item, roomName, Container) into.template operator()<Item, Container>(roomName, #Container)
-
-    if (!Story::Has(StoryFlag::HaveBread)) BROLLO_PUT(Bread, "Garage", NarrowShelves);
+    if (!Story::Has(StoryFlag::HaveBread)) PutInto<Bread, NarrowShelves>(GetRoom("Garage"), "NarrowShelves");
     if (!Story::Has(StoryFlag::HaveLadder)) {
         Room& yard = GetRoom("PeabodyBackyard");
         auto ladder = World::Make<LadderInventoryItem>();
@@ -137,62 +150,56 @@ void InGame::PlaceItems() {
     }
     if (!Story::Has(StoryFlag::BrolloOnTable)) {
         if (Story::Has(StoryFlag::BrolloInOven))
-            BROLLO_PUT(BrolloBird, "PeabodyKitchen", PeabodyBuiltinOvens);
+            PutInto<BrolloBird, PeabodyBuiltinOvens>(GetRoom("PeabodyKitchen"), "PeabodyBuiltinOvens");
         else
-            BROLLO_PUT(BrolloBird, "Kitchen", KitchenCounter);
+            PutInto<BrolloBird, KitchenCounter>(GetRoom("Kitchen"), "KitchenCounter");
     }
-    if (!Story::Has(StoryFlag::HaveBrusselShooter)) BROLLO_PUT(BrusselSprouts, "Kitchen", Table);
-    if (!Story::Has(StoryFlag::DiningTableHasTablecloth)) BROLLO_PUT(TableCloth, "Hallway", LinenCloset);
+    if (!Story::Has(StoryFlag::HaveBrusselShooter)) PutInto<BrusselSprouts, Table>(GetRoom("Kitchen"), "Table");
+    if (!Story::Has(StoryFlag::DiningTableHasTablecloth))
+        PutInto<TableCloth, LinenCloset>(GetRoom("Hallway"), "LinenCloset");
     if (!Story::Has(StoryFlag::CranberrySauceOnTable))
-        BROLLO_PUT(CranberrySauce, "PeabodyKitchen", PeabodyBuiltinFridge);
-    if (!Story::Has(StoryFlag::JelloSaladOnTable)) BROLLO_PUT(JelloSalad, "Garage", Fridge);
+        PutInto<CranberrySauce, PeabodyBuiltinFridge>(GetRoom("PeabodyKitchen"), "PeabodyBuiltinFridge");
+    if (!Story::Has(StoryFlag::JelloSaladOnTable)) PutInto<JelloSalad, Fridge>(GetRoom("Garage"), "Fridge");
     if (!Story::Has(StoryFlag::PotatoesMashed)) {
-        BROLLO_PUT(Milk, "Kitchen", Fridge);
-        BROLLO_PUT(Butter, "PeabodyKitchen", RoundTable);
-        BROLLO_PUT(Salt, "RoofLeft", ShelvesOutside);
-        BROLLO_PUT(Masher, "Garage", SmallTable);
+        PutInto<Milk, Fridge>(GetRoom("Kitchen"), "Fridge");
+        PutInto<Butter, RoundTable>(GetRoom("PeabodyKitchen"), "RoundTable");
+        PutInto<Salt, ShelvesOutside>(GetRoom("RoofLeft"), "ShelvesOutside");
+        PutInto<Masher, SmallTable>(GetRoom("Garage"), "SmallTable");
     }
-    if (!Story::Has(StoryFlag::MashedPotatoesOnTable)) BROLLO_PUT(MashedPotatoBowl, "BedroomParents", Cupboard);
-    BROLLO_PUT(Slingshot, "BackRoomBasement", EndTable);
-    BROLLO_PUT(Crowbar, "Porch", ShelvesOutside);
+    if (!Story::Has(StoryFlag::MashedPotatoesOnTable))
+        PutInto<MashedPotatoBowl, Cupboard>(GetRoom("BedroomParents"), "Cupboard");
+    PutInto<Slingshot, EndTable>(GetRoom("BackRoomBasement"), "EndTable");
+    PutInto<Crowbar, ShelvesOutside>(GetRoom("Porch"), "ShelvesOutside");
     if (Story::Has(StoryFlag::ScaredPigeon)) {
         Room& porch = GetRoom("Porch");
         auto owl = World::Make<FakeOwl>();
         porch.AddObject(owl);
-        BROLLO_REQUIRE(porch, SatelliteDish).PlaceOwl(*owl, false);
+        Require<SatelliteDish>(porch, "SatelliteDish").PlaceOwl(*owl, false);
     } else {
-        BROLLO_PUT(FakeOwl, "RoofLeft", StorageBox);
+        PutInto<FakeOwl, StorageBox>(GetRoom("RoofLeft"), "StorageBox");
     }
-    if (!Story::Has(StoryFlag::PropaneInHeater)) BROLLO_PUT(PropaneTank, "Backyard", StorageBin);
-#undef BROLLO_PUT
+    if (!Story::Has(StoryFlag::PropaneInHeater)) PutInto<PropaneTank, StorageBin>(GetRoom("Backyard"), "StorageBin");
 }
 
 void InGame::PlaceCharacters() {
-    auto resident = [this]<class T>(const char* roomName) -> T& {
-        auto character = World::Make<T>();
-        StandOnFloor(*character, GetRoom(roomName));
-        Scene->AddObject(character);
-        return *character;
-    };
-
-    Brother& brother = resident.template operator()<Brother>("BedroomBrother");
+    Brother& brother = MakeResident<Brother>(*this, "BedroomBrother");
     brother.X = brother.Room()->StartX + Px(20);
 
     const bool momUpstairs = Story::Has(StoryFlag::MomFreakout) && !Story::Has(StoryFlag::TableIsSet);
-    Mom& mom = resident.template operator()<Mom>(momUpstairs ? "BedroomParents" : "Kitchen");
+    Mom& mom = MakeResident<Mom>(*this, momUpstairs ? "BedroomParents" : "Kitchen");
     mom.SetMidX(mom.Room()->MidX());
 
     const char* dadRoom = Story::Has(StoryFlag::StuffedBrollo)    ? "Kitchen"
                           : Story::Has(StoryFlag::CanStuffBrollo) ? "Hallway"
                                                                   : "FrontYard";
-    Dad& dad = resident.template operator()<Dad>(dadRoom);
+    Dad& dad = MakeResident<Dad>(*this, dadRoom);
     dad.X = dad.Room()->StartX + Px(22);
 
-    Peabody& peabody = resident.template operator()<Peabody>("PeabodyKitchen");
+    Peabody& peabody = MakeResident<Peabody>(*this, "PeabodyKitchen");
     peabody.SetMidX(peabody.Room()->StartX + Px(30));
 
-    Snowball& cat = resident.template operator()<Snowball>("Hallway");
-    KittyBed& bed = BROLLO_REQUIRE(GetRoom("Hallway"), KittyBed);
+    Snowball& cat = MakeResident<Snowball>(*this, "Hallway");
+    KittyBed& bed = Require<KittyBed>(GetRoom("Hallway"), "KittyBed");
     cat.SetMidX(bed.MidX());
     cat.SetDepth(bed.Depth() + 0.001f);
 }
@@ -226,21 +233,15 @@ void InGame::DoCanStuffBrolloStuff() {
 void InGame::DoHaveLadderStuff() {
     if (!Story::Has(StoryFlag::HaveLadder)) return;
     // A repeated call moves the guests that are already there instead of bringing new ones.
-    auto guest = [this]<class T>() -> T& {
-        if (T* existing = T::Instance.Get()) return *existing;
-        auto made = World::Make<T>();
-        Scene->AddObject(made);
-        return *made;
-    };
-    UncleLeon& leon = guest.template operator()<UncleLeon>();
-    Granny& granny = guest.template operator()<Granny>();
-    CousinNina& nina = guest.template operator()<CousinNina>();
-    CousinTina& tina = guest.template operator()<CousinTina>();
+    UncleLeon& leon = FindOrMakeGuest<UncleLeon>(*this);
+    Granny& granny = FindOrMakeGuest<Granny>(*this);
+    CousinNina& nina = FindOrMakeGuest<CousinNina>(*this);
+    CousinTina& tina = FindOrMakeGuest<CousinTina>(*this);
 
     if (Story::Has(StoryFlag::LeonArrived)) {
         if (TV* tv = TV::Instance.Get()) tv->TurnOn();
         Room& living = GetRoom("LivingRoom");
-        Sofa& sofa = BROLLO_REQUIRE(living, Sofa);
+        Sofa& sofa = Require<Sofa>(living, "Sofa");
         StandOnFloor(leon, living);
         leon.X = sofa.X + Px(3);
         leon.SetDepth(sofa.Depth() - 0.001f);
@@ -328,7 +329,7 @@ void InGame::CheckMomStuff() {
         if (!Story::Has(StoryFlag::MomFreakout)) Story::SetAndSave(StoryFlag::MomFreakout);
         Room& kitchen = GetRoom("Kitchen");
         if (!Story::Has(StoryFlag::GreenBeansOnTable)) {
-            Oven& oven = BROLLO_REQUIRE(kitchen, Oven);
+            Oven& oven = Require<Oven>(kitchen, "Oven");
             if (!madeGreenBeans) {
                 auto beans = World::Make<GreenBeans>();
                 madeGreenBeans = beans.get();
@@ -340,7 +341,7 @@ void InGame::CheckMomStuff() {
         if (Potatoes* potatoes = Potatoes::Instance.Get())
             potatoes->SetAnimation(std::make_shared<Jexora::JexAnimation>("PotatoPot"));
         if (!Story::Has(StoryFlag::GravyOnTable)) {
-            Table& table = BROLLO_REQUIRE(kitchen, Table);
+            Table& table = Require<Table>(kitchen, "Table");
             if (!madeGravy) {
                 auto gravy = World::Make<Gravy>();
                 madeGravy = gravy.get();
@@ -386,7 +387,7 @@ void InGame::DoPicklesStuff() {
 
 void InGame::DoHamBone() {
     if (!Story::Has(StoryFlag::PicklesMissing) || Story::Has(StoryFlag::PicklesFound)) return;
-    KitchenCounter& counter = BROLLO_REQUIRE(GetRoom("Kitchen"), KitchenCounter);
+    KitchenCounter& counter = Require<KitchenCounter>(GetRoom("Kitchen"), "KitchenCounter");
     if (madeHamBone) return;
     auto bone = World::Make<HamBone>();
     madeHamBone = bone.get();
