@@ -127,8 +127,8 @@ void FlyToPerchBehavior::Update(float seconds) {
 
     Questrel::Room* own = pigeon.Room();
     auto* state = Questrel::AdventureGameState::Instance;
-    if (own && state && own->Zone == Pigeon::Zone && pigeon.Depth() != perch->Depth &&
-        state->GetContainingRoom(Pigeon::Zone, perch->Position.X, perch->Position.Y) == own && !Colliding())
+    if (own && state && pigeon.Depth() != perch->Depth &&
+        state->GetContainingRoom(own->Zone, perch->Position.X, perch->Position.Y) == own && !Colliding())
         pigeon.SetDepth(perch->Depth);
 
     const Vector2 at = pigeon.MidPoint();
