@@ -151,7 +151,7 @@ void Player::UpdateHamBoneGoal() {
     if (!dynamic_cast<HamBone*>(CarriedItem)) return;
     auto* yard = dynamic_cast<FrontYard*>(Room());
     if (!yard || MidX() <= yard->StartX + 0.3f * yard->Width) return;
-    if (!MrPickles::Instance || !MrPickles::IsFollowingBone()) return;
+    if (!GameWorld::DogFollowsBone()) return;
     DropItem();
     SayText("Mr. Pickles should be safe here.", 3, true, nullptr);
     Story::Set(StoryFlag::PicklesFound);

@@ -32,7 +32,6 @@
 #include "game/objects/ArtPixels.h"
 #include "game/objects/ItemHolders.h"
 #include "game/objects/PlainFurniture.h"
-#include "game/story/StoryFlag.h"
 #include "game/yard/YardItems.h"
 
 namespace Brollo::GameWorld {
@@ -125,9 +124,7 @@ void TriggerGrannyStory() {
     if (auto* nina = Brollo::CousinNina::Instance.Get()) nina->TriggerGrannyStory();
 }
 
-bool DogFollowsBone() {
-    return MrPickles() && Story::Has(StoryFlag::PicklesMissing) && !Story::Has(StoryFlag::PicklesFound);
-}
+bool DogFollowsBone() { return MrPickles() && Brollo::MrPickles::IsFollowingBone(); }
 
 void MakeMrPickles(Questrel::Room& room, float midX) {
     auto dog = Questrel::World::Make<Brollo::MrPickles>();

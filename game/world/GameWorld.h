@@ -84,7 +84,7 @@ void StartMomHamErrand();
 std::string GrannyComplaint();
 void TriggerGrannyStory();
 
-/// The dog follows the ham bone: missing and not yet found.
+/// The dog is in the world and follows the ham bone.
 bool DogFollowsBone();
 /// Brings the lost dog out in the room, his middle at the x, on the middle floor line.
 void MakeMrPickles(Questrel::Room& room, float midX);
