@@ -13,6 +13,7 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/ChopFoodBehavior.h"
 #include "game/characters/Peabody.h"
+#include "game/objects/ArtPixels.h"
 
 namespace Brollo {
 
@@ -20,8 +21,6 @@ using namespace Jexora;
 using JexMath::Vector2;
 
 namespace {
-
-float Ps() { return static_cast<float>(JexGame::PixelScale); }
 
 float RandomDraw() {
     if (!JexGame::Random) throw InvalidOperation("Crow: the game's random generator does not exist yet");
@@ -37,7 +36,7 @@ Vector2 Toward(Vector2 from, Vector2 to) {
 
 }  // namespace
 
-Crow::Crow() : flySpeed(18 * Ps()) {
+Crow::Crow() : flySpeed(18 * Px(1)) {
     Instance = this;
     auto animation = std::make_shared<JexAnimation>("Crow");
     animation->AddSequence("MovingOnTree", {0, 0, 1, 0, 1, 0, 1, 1}, 0.75f + 0.25f * RandomDraw(), true);
@@ -60,7 +59,7 @@ void Crow::AddedToRoom() {
 void Crow::PlayFlight(bool right) { Animation()->PlaySequence(right ? "FlyRight" : "FlyLeft"); }
 
 void Crow::SetFlightSpeed() {
-    if (const auto& sequence = Animation()->CurrentSequence()) sequence->AnimationSpeed = Speed() / Ps() * 0.2f;
+    if (const auto& sequence = Animation()->CurrentSequence()) sequence->AnimationSpeed = Speed() / Px(1) * 0.2f;
 }
 
 void Crow::FlyTo(Vector2 to, std::function<void()> action) {
@@ -106,16 +105,16 @@ void Crow::Caw() {
 void Crow::Disrupt() {
     if (flying) return;
     PlaySound("Crow");
-    const float d = 20 * Ps() + 10 * Ps() * RandomDraw();
+    const float d = 20 * Px(1) + 10 * Px(1) * RandomDraw();
     const bool left = RandomDraw() < 0.5f;
     FlyTo(MidPoint() + Vector2(left ? -d : d, -d), [this] { FlyBack(); });
 }
 
 void Crow::DoIntroFlight() {
-    FlyTo(MidPoint() + Vector2(-20 * Ps(), -20 * Ps()), [this] {
+    FlyTo(MidPoint() + Vector2(-20 * Px(1), -20 * Px(1)), [this] {
         Caw();
         Questrel::Room& roof = Questrel::AdventureGameState::Instance->GetRoom("PeabodyRoofRight");
-        FlyTo(Vector2(roof.MidX(), roof.StartY + 10 * Ps()), [this] {
+        FlyTo(Vector2(roof.MidX(), roof.StartY + 10 * Px(1)), [this] {
             SetDepth(0.99f);
             if (Peabody* peabody = Peabody::Instance.Get(); peabody && peabody->HasBehavior("ChopFood"))
                 peabody->GetBehavior<ChopFoodBehavior>("ChopFood").ForceChop = true;
@@ -124,7 +123,7 @@ void Crow::DoIntroFlight() {
             FlyTo(Vector2(yard.MidX(), yard.StartY), [this] {
                 Caw();
                 if (auto* state = Questrel::AdventureGameState::Instance) state->CameraFocusEntity = nullptr;
-                FlyTo(Vector2(X - 350 * Ps(), MidY()));
+                FlyTo(Vector2(X - 350 * Px(1), MidY()));
             });
         });
     });
@@ -141,8 +140,8 @@ void Crow::Update(float secondsElapsed) {
         if (target) {
             destination = Vector2(target->MidX(), target->MidY() - 0.3f * Height);
             Vector2 velocity = Toward(MidPoint(), destination);
-            DX = velocity.X * 20 * Ps();
-            DY = velocity.Y * 20 * Ps();
+            DX = velocity.X * 20 * Px(1);
+            DY = velocity.Y * 20 * Px(1);
             const bool right = destination.X > X;
             const auto& current = Animation()->CurrentSequence();
             if (!current || current->Name != (right ? "FlyRight" : "FlyLeft")) PlayFlight(right);
