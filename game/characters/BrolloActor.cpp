@@ -15,6 +15,7 @@
 #include "game/characters/SitInChairBehavior.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/Chair.h"
+#include "game/objects/KiddieFurniture.h"
 #include "game/world/GameWorld.h"
 
 namespace Brollo {
@@ -22,9 +23,13 @@ namespace Brollo {
 using Jexora::JexAnimation;
 using Jexora::JexAnimationSequence;
 
-namespace {
+bool BrolloActor::IsChair(const Questrel::RoomObject& object) { return dynamic_cast<const Chair*>(&object) != nullptr; }
 
-bool IsChair(const Questrel::RoomObject& object) { return dynamic_cast<const Chair*>(&object) != nullptr; }
+bool BrolloActor::IsKiddieChair(const Questrel::RoomObject& object) {
+    return dynamic_cast<const KiddieChair*>(&object) != nullptr;
+}
+
+namespace {
 
 int FirstFrame(const JexAnimationSequence& sequence, const std::string& imageName) {
     if (sequence.FrameCount() < 1)

@@ -6,17 +6,10 @@
 #include "game/characters/Mom.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/GameConsole.h"
-#include "game/objects/KiddieFurniture.h"
 #include "game/story/StoryFlag.h"
 #include "game/world/GameWorld.h"
 
 namespace Brollo {
-
-namespace {
-
-bool IsKiddieChair(const Questrel::RoomObject& object) { return dynamic_cast<const KiddieChair*>(&object) != nullptr; }
-
-}  // namespace
 
 Brother::Brother() : BrolloActor("Brother") {
     Instance = this;
