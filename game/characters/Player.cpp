@@ -19,6 +19,7 @@
 #include "game/characters/Mom.h"
 #include "game/characters/MrPickles.h"
 #include "game/characters/Peabody.h"
+#include "game/characters/WalkSequences.h"
 #include "game/food/BrolloBird.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/Trellis.h"
@@ -52,24 +53,7 @@ bool IsZero(JexMath::Vector2 v) { return v.X == 0 && v.Y == 0; }
 
 Player::Player() {
     auto animation = std::make_shared<Jexora::JexAnimation>("Girl");
-    auto walk = animation->GetSequence("WalkLeft");
-    if (!walk || walk->FrameCount() < 2)
-        throw Jexora::FormatError("Player image \"Girl\" needs \"WalkLeft\" with two frames");
-    walk->AnimationSpeed = 1;
-    walk->FrameSwitchAction = [this] { DoStep(); };
-    animation->AddSequenceMirrorX("WalkRight", "WalkLeft");
-    const int walk0 = walk->Frames->at(0);
-    const int walk1 = walk->Frames->at(1);
-    animation->AddSequence("StepLeft", {walk1, walk0}, 4, false);
-    animation->AddSequenceMirrorX("StepRight", "StepLeft");
-    if (!animation->HasSequence("StandLeft")) {
-        auto stand = animation->DuplicateSequence(*walk);
-        stand->Name = "StandLeft";
-        stand->AnimationSpeed = 0;
-        stand->FrameSwitchAction = nullptr;
-        animation->AddSequence(stand);
-    }
-    animation->AddSequenceMirrorX("StandRight", "StandLeft");
+    AddWalkAndStandSequences(*animation, "Player image \"Girl\"", [this] { DoStep(); });
     animation->PlaySequence("StandLeft");
     SetAnimation(animation);
     CanOpenDoors = false;
