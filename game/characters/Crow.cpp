@@ -7,13 +7,13 @@
 #include "adventure/state/AdventureGameState.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
-#include "engine/core/JexRandom.h"
 #include "engine/core/JexScene2D.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/ChopFoodBehavior.h"
 #include "game/characters/Peabody.h"
 #include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -21,11 +21,6 @@ using namespace Jexora;
 using JexMath::Vector2;
 
 namespace {
-
-float RandomDraw() {
-    if (!JexGame::Random) throw InvalidOperation("Crow: the game's random generator does not exist yet");
-    return static_cast<float>(JexGame::Random->NextDouble());
-}
 
 /// The unit vector toward the point, or none when already there.
 Vector2 Toward(Vector2 from, Vector2 to) {
@@ -39,7 +34,7 @@ Vector2 Toward(Vector2 from, Vector2 to) {
 Crow::Crow() : flySpeed(18 * Px(1)) {
     Instance = this;
     auto animation = std::make_shared<JexAnimation>("Crow");
-    animation->AddSequence("MovingOnTree", {0, 0, 1, 0, 1, 0, 1, 1}, 0.75f + 0.25f * RandomDraw(), true);
+    animation->AddSequence("MovingOnTree", {0, 0, 1, 0, 1, 0, 1, 1}, 0.75f + 0.25f * GameWorld::Random(), true);
     animation->AddSequence("Caw", {2, 0}, 1, false);
     animation->AddSequence("FlyLeft", {3, 4}, 0.75f, true);
     animation->AddSequenceMirrorX("FlyRight", "FlyLeft");
@@ -105,8 +100,8 @@ void Crow::Caw() {
 void Crow::Disrupt() {
     if (flying) return;
     PlaySound("Crow");
-    const float d = 20 * Px(1) + 10 * Px(1) * RandomDraw();
-    const bool left = RandomDraw() < 0.5f;
+    const float d = 20 * Px(1) + 10 * Px(1) * GameWorld::Random();
+    const bool left = GameWorld::Random() < 0.5f;
     FlyTo(MidPoint() + Vector2(left ? -d : d, -d), [this] { FlyBack(); });
 }
 

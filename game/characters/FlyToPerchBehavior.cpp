@@ -17,6 +17,7 @@
 #include "game/characters/Pigeon.h"
 #include "game/characters/PigeonPerch.h"
 #include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -24,8 +25,6 @@ using namespace Jexora;
 using JexMath::Vector2;
 
 namespace {
-
-float RandomDraw() { return JexGame::Random ? static_cast<float>(JexGame::Random->NextDouble()) : 0.0f; }
 
 Vector2 Toward(Vector2 from, Vector2 to) {
     Vector2 way = to - from;
@@ -85,8 +84,8 @@ void FlyToPerchBehavior::FlyTowardPerch() {
         flyToPerch = true;
         return;
     }
-    const float step = (20 + 20 * RandomDraw()) * Px(1);
-    const float angle = 2 * std::numbers::pi_v<float> * RandomDraw();
+    const float step = (20 + 20 * GameWorld::Random()) * Px(1);
+    const float angle = 2 * std::numbers::pi_v<float> * GameWorld::Random();
     flyTo = from + Toward(from, goal) * step + Vector2(std::cos(angle), std::sin(angle)) * (5 * Px(1));
     flyToPerch = false;
 }

@@ -25,8 +25,6 @@ void ShowOnTV(const std::string& sequence) {
     if (TVSmall* tv = TVSmall::Instance.Get()) tv->Play(sequence);
 }
 
-double Random() { return JexGame::Random ? JexGame::Random->NextDouble() : 0.5; }
-
 }  // namespace
 
 GameConsole::GameConsole() : InteractableEntity("GameConsole"), brotherComplainBucket(), brotherExclaimBucket() {
@@ -104,7 +102,7 @@ void GameConsole::StartInteraction() {
         if (!hasPower) return;
         ShowOnTV("On");
         if (occupier->CanSpeakLowPriority()) occupier->SayText(brotherExclaimBucket.Choose());
-        ScheduleGameSound(0.25f + 0.25f * static_cast<float>(Random()));
+        ScheduleGameSound(0.25f + 0.25f * static_cast<float>(GameWorld::Random()));
     } else if (occupier->CanSpeakLowPriority()) {
         occupier->SayText(brotherComplainBucket.Choose());
     }
@@ -112,21 +110,21 @@ void GameConsole::StartInteraction() {
 
 void GameConsole::PlayGameSound() {
     Questrel::BehavingActor* occupier = Occupier;
-    if (Random() < 0.01) {
+    if (GameWorld::Random() < 0.01) {
         PlaySound("DragonDie");
         if (occupier) occupier->SayText("Nooo!");
         ScheduleGameSound(3);
         ShowOnTV("Title");
         return;
     }
-    if (Random() < 0.1) {
+    if (GameWorld::Random() < 0.1) {
         PlaySound("DragonCoin");
         if (occupier && occupier->CanSpeakLowPriority()) occupier->SayText(brotherExclaimBucket.Choose());
     } else {
         PlaySound("DragonFlap");
     }
     if (TVSmall* tv = TVSmall::Instance.Get(); tv && tv->CurrentSequenceName() != "On") tv->Play("On");
-    ScheduleGameSound(0.25f + 0.25f * static_cast<float>(Random()));
+    ScheduleGameSound(0.25f + 0.25f * static_cast<float>(GameWorld::Random()));
 }
 
 void GameConsole::StopInteraction() {

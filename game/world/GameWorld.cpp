@@ -1,5 +1,8 @@
 #include "game/world/GameWorld.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "adventure/actors/BehavingActor.h"
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "adventure/items/InventoryItem.h"
@@ -64,7 +67,11 @@ std::shared_ptr<Jexora::JexPixelScene> Scene() {
     return state ? state->Scene : nullptr;
 }
 
-float Random() { return Jexora::JexGame::Random ? Jexora::JexGame::Random->Next() : 0.0f; }
+float Random() {
+    if (!Jexora::JexGame::Random) return 0;
+    // The generator's float draw can round up to 1.
+    return std::min(Jexora::JexGame::Random->Next(), std::nextafter(1.0f, 0.0f));
+}
 
 Questrel::Room* FindRoom(std::string_view roomName) {
     Questrel::AdventureGameState* state = State();

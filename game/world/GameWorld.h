@@ -38,7 +38,8 @@ void PlayerSays(const std::string& text);
 void PlayerSays(const std::string& text, float seconds);
 /// The in-game state's scene, or none.
 std::shared_ptr<Jexora::JexPixelScene> Scene();
-/// A draw of the game's random generator in [0, 1]; 0 without one.
+/// The one random draw of the game's objects and characters: the game's generator, in [0, 1); 0
+/// without one.
 float Random();
 
 /// The room of that name, or none when there is no world or no such room.
