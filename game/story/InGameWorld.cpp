@@ -52,6 +52,7 @@
 #include "game/story/DiningTable.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/story/TableCloth.h"
 #include "game/television/SatelliteDish.h"
 #include "game/television/TV.h"
 #include "game/world/GameWorld.h"

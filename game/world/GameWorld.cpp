@@ -34,7 +34,7 @@
 #include "game/food/Yams.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/ItemHolders.h"
-#include "game/objects/PlainFurniture.h"
+#include "game/story/TableCloth.h"
 #include "game/yard/YardItems.h"
 
 namespace Brollo::GameWorld {

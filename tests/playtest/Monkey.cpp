@@ -30,6 +30,7 @@
 #include "game/objects/PlainFurniture.h"
 #include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/story/TableCloth.h"
 #include "game/yard/FakeOwl.h"
 #include "game/yard/HamBone.h"
 #include "game/yard/YardItems.h"

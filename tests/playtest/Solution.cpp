@@ -32,6 +32,7 @@
 #include "game/story/EndSequence.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/story/TableCloth.h"
 #include "game/television/SatelliteDish.h"
 #include "game/yard/CrowsNest.h"
 #include "game/yard/FakeOwl.h"

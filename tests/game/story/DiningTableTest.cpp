@@ -10,6 +10,7 @@
 #include "game/story/DiningTable.h"
 #include "game/story/ScriptedWalk.h"
 #include "game/story/StoryFlag.h"
+#include "game/story/TableCloth.h"
 #include "game/story/TableFoodItems.h"
 #include "game/yard/YardItems.h"
 #include "tests/game/story/StoryHarness.h"
