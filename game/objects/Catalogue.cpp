@@ -1,3 +1,5 @@
+#include "game/objects/Catalogue.h"
+
 #include <vector>
 
 #include "adventure/editing/ItemInfo.h"
@@ -33,7 +35,6 @@
 #include "game/objects/Trellis.h"
 #include "game/objects/WallOutlet.h"
 #include "game/story/DiningTable.h"
-#include "game/story/InGame.h"
 #include "game/story/TableFoodItems.h"
 #include "game/television/SatelliteDish.h"
 #include "game/television/TV.h"
@@ -45,10 +46,7 @@ namespace Brollo {
 
 using Questrel::ItemInfo;
 
-// The placeable types of the edit mode and of the room layouts, by category in browsing order.
-void InGame::InitializeItemBrowser() {
-    AdventureGameState::InitializeItemBrowser();
-    Questrel::ItemInventory& catalogue = *ItemInventory();
+void AddPlaceableTypes(Questrel::ItemInventory& catalogue) {
     catalogue.AddItemCategory({"Simple Furniture",
                                {
                                    ItemInfo::Of<Sink>("Sink"),
