@@ -4,7 +4,6 @@
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/rooms/Room.h"
-#include "adventure/state/AdventureGameState.h"
 #include "engine/graphics/JexAnimation.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
@@ -55,7 +54,7 @@ Questrel::InventoryItem* BrolloBird::Pickup(Questrel::RoomObject& entity, bool p
 }
 
 bool BrolloBird::CanPutInContainer(Questrel::ItemContainer& container) {
-    if (auto* state = Questrel::AdventureGameState::Instance; state && state->Player) state->Player->ClearForceStart();
+    if (Questrel::AdventurePlayer* player = GameWorld::Player()) player->ClearForceStart();
     return true;
 }
 
