@@ -5,6 +5,7 @@
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/editing/ItemInventory.h"
 #include "adventure/editing/ItemPlacer.h"
+#include "adventure/objects/ArtPixels.h"
 #include "adventure/objects/RoomObject.h"
 #include "adventure/state/AdventureGameState.h"
 #include "adventure/state/World.h"
@@ -29,8 +30,6 @@ namespace Questrel {
 using namespace Jexora;
 
 namespace {
-
-float Px(float artPixels) { return artPixels * static_cast<float>(JexGame::PixelScale); }
 
 std::shared_ptr<JexImage> RegisteredImage(const std::string& name) {
     return JexGame::Instance ? JexGame::Instance->GetImage(name) : nullptr;

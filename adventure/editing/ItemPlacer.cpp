@@ -9,6 +9,7 @@
 #include "adventure/editing/ItemInventory.h"
 #include "adventure/items/InventoryItem.h"
 #include "adventure/items/ItemContainer.h"
+#include "adventure/objects/ArtPixels.h"
 #include "adventure/rooms/Room.h"
 #include "adventure/rooms/SaveableRoom.h"
 #include "adventure/state/AdventureGameState.h"
@@ -27,8 +28,6 @@ using namespace Jexora;
 namespace {
 
 int ArtPixel() { return JexGame::PixelScale; }
-float Px(float artPixels) { return artPixels * static_cast<float>(JexGame::PixelScale); }
-
 bool StandsOnOthers(EItemStackable stackable) {
     return stackable == EItemStackable::Bottom || stackable == EItemStackable::Both;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "adventure/objects/ArtPixels.h"
 #include "adventure/state/AdventureGame.h"
 #include "engine/core/JexGame.h"
 #include "engine/host/AppStore.h"
@@ -23,8 +24,6 @@ namespace Questrel {
 using namespace Jexora;
 
 namespace {
-
-float Px(float artPixels) { return artPixels * static_cast<float>(JexGame::PixelScale); }
 
 std::shared_ptr<JexImage> PopupFrame() {
     return JexGame::Instance ? JexGame::Instance->GetImage("PopupOutlineNinePatch") : nullptr;

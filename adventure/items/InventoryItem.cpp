@@ -5,6 +5,7 @@
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/items/ItemContainer.h"
+#include "adventure/objects/ArtPixels.h"
 #include "adventure/rooms/Room.h"
 #include "adventure/state/AdventureGameState.h"
 #include "engine/core/JexGame.h"
@@ -18,8 +19,6 @@ namespace Questrel {
 using Jexora::JexGame;
 
 namespace {
-
-float Px(float artPixels) { return artPixels * static_cast<float>(JexGame::PixelScale); }
 
 float NextRandom() { return JexGame::Random ? JexGame::Random->Next() : 0.0f; }
 

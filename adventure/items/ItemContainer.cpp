@@ -4,6 +4,7 @@
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/items/InventoryItem.h"
+#include "adventure/objects/ArtPixels.h"
 #include "adventure/rooms/Room.h"
 #include "adventure/state/AdventureGameState.h"
 #include "engine/core/JexGame.h"
@@ -15,8 +16,6 @@ namespace Questrel {
 using Jexora::JexGame;
 
 namespace {
-
-float Px(float artPixels) { return artPixels * static_cast<float>(JexGame::PixelScale); }
 
 AdventurePlayer* ThePlayer() { return AdventureGameState::Instance ? AdventureGameState::Instance->Player : nullptr; }
 

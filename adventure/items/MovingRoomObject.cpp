@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "adventure/objects/ArtPixels.h"
 #include "adventure/rooms/Room.h"
 #include "adventure/state/AdventureGameState.h"
 #include "engine/core/JexGame.h"
@@ -11,12 +12,6 @@
 namespace Questrel {
 
 using Jexora::JexGame;
-
-namespace {
-
-float Px(float artPixels) { return artPixels * static_cast<float>(JexGame::PixelScale); }
-
-}  // namespace
 
 MovingRoomObject::MovingRoomObject() { Gravity = Px(121); }
 

@@ -11,20 +11,26 @@
 #include "engine/core/JexGame.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/characters/SitInChairBehavior.h"
+#include "game/characters/WalkSequences.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/Chair.h"
+#include "game/objects/KiddieFurniture.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
 using Jexora::JexAnimation;
 using Jexora::JexAnimationSequence;
 
-namespace {
+bool BrolloActor::IsChair(const Questrel::RoomObject& object) { return dynamic_cast<const Chair*>(&object) != nullptr; }
 
-bool IsChair(const Questrel::RoomObject& object) { return dynamic_cast<const Chair*>(&object) != nullptr; }
+bool BrolloActor::IsKiddieChair(const Questrel::RoomObject& object) {
+    return dynamic_cast<const KiddieChair*>(&object) != nullptr;
+}
+
+namespace {
 
 int FirstFrame(const JexAnimationSequence& sequence, const std::string& imageName) {
     if (sequence.FrameCount() < 1)
@@ -38,22 +44,7 @@ int FirstFrame(const JexAnimationSequence& sequence, const std::string& imageNam
 BrolloActor::BrolloActor(const std::string& imageName) : ChairType(&IsChair) {
     auto animation = std::make_shared<JexAnimation>(imageName);
     // Content errors surface here, before any behaviour is made.
-    auto walk = animation->GetSequence("WalkLeft");
-    if (!walk || walk->FrameCount() < 2)
-        throw Jexora::FormatError("Character image \"" + imageName + "\" needs \"WalkLeft\" with two frames");
-    walk->AnimationSpeed = 1;
-    animation->AddSequenceMirrorX("WalkRight", "WalkLeft");
-    const int walk0 = walk->Frames->at(0);
-    const int walk1 = walk->Frames->at(1);
-    animation->AddSequence("StepLeft", {walk1, walk0}, 4, false);
-    animation->AddSequenceMirrorX("StepRight", "StepLeft");
-    if (!animation->HasSequence("StandLeft")) {
-        auto stand = animation->DuplicateSequence(*walk);
-        stand->Name = "StandLeft";
-        stand->AnimationSpeed = 0;
-        animation->AddSequence(stand);
-    }
-    animation->AddSequenceMirrorX("StandRight", "StandLeft");
+    AddWalkAndStandSequences(*animation, "Character image \"" + imageName + "\"");
     const int stand0 = FirstFrame(*animation->GetSequence("StandLeft"), imageName);
     if (auto gestureFrame = animation->GetSequence("GestureLeftFrame"))
         animation->AddSequence("GestureLeft", {FirstFrame(*gestureFrame, imageName), stand0}, 4, false);
@@ -133,7 +124,7 @@ void BrolloActor::ResetIdleActions(bool interruptBehavior) {
 }
 
 void BrolloActor::DoPlayerInterrupt(const std::string& text, std::function<void()> finishAction) {
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (!player) throw Jexora::InvalidOperation("DoPlayerInterrupt of " + ToString() + ": no player");
     player->ClearText();
     Stop();

@@ -24,6 +24,9 @@ class BrolloActor : public Questrel::BehavingActor {
 public:
     /// Tells whether a room object is of the kind of dining chair a character takes.
     using ChairTest = bool (*)(const Questrel::RoomObject&);
+    /// The grown-ups' dining chair, and the children's.
+    static bool IsChair(const Questrel::RoomObject& object);
+    static bool IsKiddieChair(const Questrel::RoomObject& object);
 
     explicit BrolloActor(const std::string& imageName);
 

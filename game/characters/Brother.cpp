@@ -2,21 +2,14 @@
 
 #include <memory>
 
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/InterruptBehavior.h"
 #include "game/characters/Mom.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/GameConsole.h"
-#include "game/objects/KiddieFurniture.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
-
-namespace {
-
-bool IsKiddieChair(const Questrel::RoomObject& object) { return dynamic_cast<const KiddieChair*>(&object) != nullptr; }
-
-}  // namespace
 
 Brother::Brother() : BrolloActor("Brother") {
     Instance = this;
@@ -41,7 +34,7 @@ std::string_view Brother::LookAtString() const {
 }
 
 bool Brother::Interact(Questrel::RoomObject& entity) {
-    if (&entity == Characters::ThePlayer()) {
+    if (&entity == GameWorld::Player()) {
         if (Story::Has(StoryFlag::AdultsSitting)) {
             SayText("Just one more game!");
             return true;

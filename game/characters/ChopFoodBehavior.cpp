@@ -9,9 +9,9 @@
 #include "engine/core/JexPixelScene.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/FoodPiece.h"
 #include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -43,15 +43,15 @@ void ChopFoodBehavior::Update(float seconds) {
     std::shared_ptr<ActorBehavior> self = shared_from_this();
     SimpleInteractBehavior::Update(seconds);
     Questrel::BehavingActor* chopper = Actor;
-    Questrel::AdventureGameState* state = Characters::State();
+    Questrel::AdventureGameState* state = GameWorld::State();
     if (!chopper || !state) return;
     Questrel::Room* room = chopper->Room();
-    if (!Characters::SameZone(room, state->CurrentRoom())) return;
+    if (!GameWorld::SameZone(room, state->CurrentRoom())) return;
     const int frame = ShownFrame(*chopper);
     if (lastAnimationFrame != -1 && lastAnimationFrame != frame) {
         if (Jexora::JexGame::Instance)
-            Jexora::JexGame::Instance->PlaySound("Chop", chopper->Volume(), 1 + Characters::Random() * 0.25f, 0);
-        if (ForceChop || Characters::Random() < 0.2f) {
+            Jexora::JexGame::Instance->PlaySound("Chop", chopper->Volume(), 1 + GameWorld::Random() * 0.25f, 0);
+        if (ForceChop || GameWorld::Random() < 0.2f) {
             ForceChop = false;
             if (state->Scene) {
                 auto piece = std::make_shared<FoodPiece>(Jexora::JexColor(205, 107, 11));
@@ -60,10 +60,10 @@ void ChopFoodBehavior::Update(float seconds) {
                 piece->SetMidPoint(chopper->MidPoint());
                 piece->SetDepth(chopper->Depth() + 0.001f);
                 state->Scene->AddObject(piece);
-                float dx = Px(5) + Characters::Random() * Px(10);
-                if (Characters::Random() < 0.5f) dx = -dx;
+                float dx = Px(5) + GameWorld::Random() * Px(10);
+                if (GameWorld::Random() < 0.5f) dx = -dx;
                 piece->DX = dx;
-                piece->DY = -(Px(10) + Characters::Random() * Px(10));
+                piece->DY = -(Px(10) + GameWorld::Random() * Px(10));
             }
         }
     }

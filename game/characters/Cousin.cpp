@@ -1,16 +1,9 @@
 #include "game/characters/Cousin.h"
 
 #include "game/objects/ArtPixels.h"
-#include "game/objects/KiddieFurniture.h"
 #include "game/story/StoryFlag.h"
 
 namespace Brollo {
-
-namespace {
-
-bool IsKiddieChair(const Questrel::RoomObject& object) { return dynamic_cast<const KiddieChair*>(&object) != nullptr; }
-
-}  // namespace
 
 Cousin::Cousin(const std::string& imageName) : BrolloActor(imageName) {
     RunSpeed = Px(500);

@@ -5,7 +5,6 @@
 #include "adventure/rooms/Room.h"
 #include "engine/graphics/JexAnimation.h"
 #include "game/characters/Brother.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/CousinTina.h"
 #include "game/characters/Granny.h"
 #include "game/characters/InterruptBehavior.h"
@@ -13,6 +12,7 @@
 #include "game/characters/StoryInterruptBehavior.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -24,9 +24,9 @@ CousinNina::CousinNina() : Cousin("CousinNina"), brotherBucket(Lines({"Oh!", "Go
 void CousinNina::TriggerGrannyStory() {
     Granny* granny = Granny::Instance.Get();
     if (!granny) return;
-    Questrel::Room* backyard = Characters::FindRoom("Backyard");
+    Questrel::Room* backyard = GameWorld::FindRoom("Backyard");
     if (!backyard || Room() != backyard) {
-        if (Questrel::Room* backRoom = Characters::FindRoom("BackRoomFront")) {
+        if (Questrel::Room* backRoom = GameWorld::FindRoom("BackRoomFront")) {
             SetRoom(backRoom);
             X = backRoom->MidX();
             Y = backRoom->FloorMid() - Height;
@@ -48,7 +48,7 @@ void CousinNina::Update(float secondsElapsed) {
     if (ringSeconds < 0) {
         Animation()->PlaySequence("GestureRight");
         PlaySound("Doorbell");
-        ringSeconds = 0.25f + Characters::Random() * 1.5f;
+        ringSeconds = 0.25f + GameWorld::Random() * 1.5f;
     }
 }
 
@@ -70,7 +70,7 @@ void CousinNina::AddIdleActions() {
         AddIdleAction(
             1,
             [this] {
-                if (Questrel::AdventurePlayer* player = Characters::ThePlayer())
+                if (Questrel::AdventurePlayer* player = GameWorld::Player())
                     GetBehavior<Questrel::FollowAndTalkBehavior>("FollowAndTalk").StartFollow(*player);
             },
             1);

@@ -7,12 +7,13 @@
 #include "adventure/state/AdventureGameState.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
-#include "engine/core/JexRandom.h"
 #include "engine/core/JexScene2D.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/ChopFoodBehavior.h"
 #include "game/characters/Peabody.h"
+#include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -20,13 +21,6 @@ using namespace Jexora;
 using JexMath::Vector2;
 
 namespace {
-
-float Ps() { return static_cast<float>(JexGame::PixelScale); }
-
-float RandomDraw() {
-    if (!JexGame::Random) throw InvalidOperation("Crow: the game's random generator does not exist yet");
-    return static_cast<float>(JexGame::Random->NextDouble());
-}
 
 /// The unit vector toward the point, or none when already there.
 Vector2 Toward(Vector2 from, Vector2 to) {
@@ -37,10 +31,10 @@ Vector2 Toward(Vector2 from, Vector2 to) {
 
 }  // namespace
 
-Crow::Crow() : flySpeed(18 * Ps()) {
+Crow::Crow() : flySpeed(18 * Px(1)) {
     Instance = this;
     auto animation = std::make_shared<JexAnimation>("Crow");
-    animation->AddSequence("MovingOnTree", {0, 0, 1, 0, 1, 0, 1, 1}, 0.75f + 0.25f * RandomDraw(), true);
+    animation->AddSequence("MovingOnTree", {0, 0, 1, 0, 1, 0, 1, 1}, 0.75f + 0.25f * GameWorld::Random(), true);
     animation->AddSequence("Caw", {2, 0}, 1, false);
     animation->AddSequence("FlyLeft", {3, 4}, 0.75f, true);
     animation->AddSequenceMirrorX("FlyRight", "FlyLeft");
@@ -60,7 +54,7 @@ void Crow::AddedToRoom() {
 void Crow::PlayFlight(bool right) { Animation()->PlaySequence(right ? "FlyRight" : "FlyLeft"); }
 
 void Crow::SetFlightSpeed() {
-    if (const auto& sequence = Animation()->CurrentSequence()) sequence->AnimationSpeed = Speed() / Ps() * 0.2f;
+    if (const auto& sequence = Animation()->CurrentSequence()) sequence->AnimationSpeed = Speed() / Px(1) * 0.2f;
 }
 
 void Crow::FlyTo(Vector2 to, std::function<void()> action) {
@@ -106,16 +100,16 @@ void Crow::Caw() {
 void Crow::Disrupt() {
     if (flying) return;
     PlaySound("Crow");
-    const float d = 20 * Ps() + 10 * Ps() * RandomDraw();
-    const bool left = RandomDraw() < 0.5f;
+    const float d = 20 * Px(1) + 10 * Px(1) * GameWorld::Random();
+    const bool left = GameWorld::Random() < 0.5f;
     FlyTo(MidPoint() + Vector2(left ? -d : d, -d), [this] { FlyBack(); });
 }
 
 void Crow::DoIntroFlight() {
-    FlyTo(MidPoint() + Vector2(-20 * Ps(), -20 * Ps()), [this] {
+    FlyTo(MidPoint() + Vector2(-20 * Px(1), -20 * Px(1)), [this] {
         Caw();
         Questrel::Room& roof = Questrel::AdventureGameState::Instance->GetRoom("PeabodyRoofRight");
-        FlyTo(Vector2(roof.MidX(), roof.StartY + 10 * Ps()), [this] {
+        FlyTo(Vector2(roof.MidX(), roof.StartY + 10 * Px(1)), [this] {
             SetDepth(0.99f);
             if (Peabody* peabody = Peabody::Instance.Get(); peabody && peabody->HasBehavior("ChopFood"))
                 peabody->GetBehavior<ChopFoodBehavior>("ChopFood").ForceChop = true;
@@ -124,7 +118,7 @@ void Crow::DoIntroFlight() {
             FlyTo(Vector2(yard.MidX(), yard.StartY), [this] {
                 Caw();
                 if (auto* state = Questrel::AdventureGameState::Instance) state->CameraFocusEntity = nullptr;
-                FlyTo(Vector2(X - 350 * Ps(), MidY()));
+                FlyTo(Vector2(X - 350 * Px(1), MidY()));
             });
         });
     });
@@ -141,8 +135,8 @@ void Crow::Update(float secondsElapsed) {
         if (target) {
             destination = Vector2(target->MidX(), target->MidY() - 0.3f * Height);
             Vector2 velocity = Toward(MidPoint(), destination);
-            DX = velocity.X * 20 * Ps();
-            DY = velocity.Y * 20 * Ps();
+            DX = velocity.X * 20 * Px(1);
+            DY = velocity.Y * 20 * Px(1);
             const bool right = destination.X > X;
             const auto& current = Animation()->CurrentSequence();
             if (!current || current->Name != (right ? "FlyRight" : "FlyLeft")) PlayFlight(right);

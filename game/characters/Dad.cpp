@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "adventure/behaviors/SimpleInteractBehavior.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/food/Potatoes.h"
-#include "game/food/TV.h"
 #include "game/objects/Ladder.h"
 #include "game/objects/LadderInventoryItem.h"
 #include "game/objects/OutdoorDecoration.h"
 #include "game/objects/Sofa.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/TV.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -44,10 +44,10 @@ std::string_view Dad::GetItemInteractText(Questrel::InventoryItem& item) {
 
 bool Dad::ItemInteract(Questrel::InventoryItem& item) {
     if (!dynamic_cast<LadderInventoryItem*>(&item)) return false;
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (player && player->CarriedItem == &item) player->CarriedItem = nullptr;
     SayText("Thank you!");
-    if (Ladder* ladder = Characters::FindInRoom<Ladder>("Hallway")) ladder->Visible = true;
+    if (Ladder* ladder = GameWorld::FindInRoom<Ladder>("Hallway")) ladder->Visible = true;
     Story::SetAndSave(StoryFlag::HaveLadder);
     if (InGame* game = InGame::Instance()) game->DoHaveLadderStuff();
     PlaySound("DefaultItem");
@@ -58,24 +58,24 @@ void Dad::AddIdleActions() {
     using Story::Has;
     if (!Has(StoryFlag::CanStuffBrollo)) {
         AddIdleAction(
-            1, [this] { UseObject(Characters::FindInRoom<FallBush>("FrontYard")); }, 1);
+            1, [this] { UseObject(GameWorld::FindInRoom<FallBush>("FrontYard")); }, 1);
     } else if (!Has(StoryFlag::BrolloInOven)) {
         AddIdleAction(
             1,
             [this, stuck = Lines({"Hmmm... stuck."}),
              lost = Lines({"Where did I put the ladder?", "Did I let Peabody borrow it?"})] {
-                Ladder* ladder = Characters::FindInRoom<Ladder>("Hallway");
+                Ladder* ladder = GameWorld::FindInRoom<Ladder>("Hallway");
                 UseObject(ladder, Refilled(ladder && ladder->Visible ? stuck : lost));
             },
             1);
     } else if (!Has(StoryFlag::ScaredPigeon)) {
         AddIdleAction(
-            1, [this] { UseObject(Characters::FindInRoom<Potatoes>("Kitchen")); }, 1);
+            1, [this] { UseObject(GameWorld::FindInRoom<Potatoes>("Kitchen")); }, 1);
     } else {
         AddIdleAction(
             1,
             [this] {
-                Questrel::AdventureGameState* state = Characters::State();
+                Questrel::AdventureGameState* state = GameWorld::State();
                 auto* sofa =
                     state ? dynamic_cast<Questrel::InteractableEntity*>(state->GetNamedObject("Sofa")) : nullptr;
                 UseObject(sofa);

@@ -16,6 +16,8 @@
 #include "game/characters/IPigeonPerch.h"
 #include "game/characters/Pigeon.h"
 #include "game/characters/PigeonPerch.h"
+#include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -23,10 +25,6 @@ using namespace Jexora;
 using JexMath::Vector2;
 
 namespace {
-
-float Ps() { return static_cast<float>(JexGame::PixelScale); }
-
-float RandomDraw() { return JexGame::Random ? static_cast<float>(JexGame::Random->NextDouble()) : 0.0f; }
 
 Vector2 Toward(Vector2 from, Vector2 to) {
     Vector2 way = to - from;
@@ -40,7 +38,7 @@ constexpr int PerchDraws = 16;
 
 }  // namespace
 
-FlyToPerchBehavior::FlyToPerchBehavior() : flySpeed(20 * Ps()) { ControlsAnimation = true; }
+FlyToPerchBehavior::FlyToPerchBehavior() : flySpeed(20 * Px(1)) { ControlsAnimation = true; }
 
 Pigeon& FlyToPerchBehavior::RequirePigeon() const {
     auto* pigeon = dynamic_cast<Pigeon*>(&RequireActor());
@@ -72,7 +70,7 @@ void FlyToPerchBehavior::FlyToNewPerch() {
     FlyTowardPerch();
     if (!flyToPerch) {
         if (Questrel::Room* room = pigeon.Room())
-            flyTo = Vector2(room->MidX(), std::min(room->StartY + Ps(), pigeon.MidY() - pigeon.Height));
+            flyTo = Vector2(room->MidX(), std::min(room->StartY + Px(1), pigeon.MidY() - pigeon.Height));
     }
 }
 
@@ -81,14 +79,14 @@ void FlyToPerchBehavior::FlyTowardPerch() {
     Pigeon& pigeon = RequirePigeon();
     const Vector2 goal(perch->Position.X, perch->Position.Y - pigeon.Height / 2);
     const Vector2 from = pigeon.MidPoint();
-    if ((from - perch->Position).Length() < 40 * Ps()) {
+    if ((from - perch->Position).Length() < 40 * Px(1)) {
         flyTo = goal;
         flyToPerch = true;
         return;
     }
-    const float step = (20 + 20 * RandomDraw()) * Ps();
-    const float angle = 2 * std::numbers::pi_v<float> * RandomDraw();
-    flyTo = from + Toward(from, goal) * step + Vector2(std::cos(angle), std::sin(angle)) * (5 * Ps());
+    const float step = (20 + 20 * GameWorld::Random()) * Px(1);
+    const float angle = 2 * std::numbers::pi_v<float> * GameWorld::Random();
+    flyTo = from + Toward(from, goal) * step + Vector2(std::cos(angle), std::sin(angle)) * (5 * Px(1));
     flyToPerch = false;
 }
 
@@ -127,12 +125,12 @@ void FlyToPerchBehavior::Update(float seconds) {
 
     Questrel::Room* own = pigeon.Room();
     auto* state = Questrel::AdventureGameState::Instance;
-    if (own && state && own->Zone == Pigeon::Zone && pigeon.Depth() != perch->Depth &&
-        state->GetContainingRoom(Pigeon::Zone, perch->Position.X, perch->Position.Y) == own && !Colliding())
+    if (own && state && pigeon.Depth() != perch->Depth &&
+        state->GetContainingRoom(own->Zone, perch->Position.X, perch->Position.Y) == own && !Colliding())
         pigeon.SetDepth(perch->Depth);
 
     const Vector2 at = pigeon.MidPoint();
-    if ((at - flyTo).Length() <= Ps()) {
+    if ((at - flyTo).Length() <= Px(1)) {
         if (flyToPerch) {
             StopBehavior();
             pigeon.Perch(perch);
@@ -150,7 +148,7 @@ void FlyToPerchBehavior::Update(float seconds) {
     const std::string name = current ? current->Name : std::string();
     if (velocity.X > 0 && name != "FlyRight") animation->PlaySequence("FlyRight");
     if (velocity.X < 0 && name != "FlyLeft") animation->PlaySequence("FlyLeft");
-    if (const auto& flight = animation->CurrentSequence()) flight->AnimationSpeed = pigeon.Speed() / Ps() * 0.2f;
+    if (const auto& flight = animation->CurrentSequence()) flight->AnimationSpeed = pigeon.Speed() / Px(1) * 0.2f;
 }
 
 }  // namespace Brollo

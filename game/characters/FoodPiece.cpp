@@ -5,8 +5,8 @@
 #include "adventure/rooms/Room.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/JexScene2D.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -24,7 +24,7 @@ FoodPiece::FoodPiece(Jexora::JexColor color) : baseColor(color) {
     SetImage(ShotImage());
     Color = color;
     Gravity = Px(100);
-    Restitution = 0.4f + Characters::Random() * 0.2f;
+    Restitution = 0.4f + GameWorld::Random() * 0.2f;
     SetCollisionGroup("FoodPiece");
 }
 

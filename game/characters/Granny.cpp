@@ -9,16 +9,16 @@
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/sound/JexSoundInstance.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/CousinNina.h"
 #include "game/characters/GrannyInventory.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/HeatLamp.h"
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/GameRooms.h"
 #include "game/story/DiningRoom.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/HeatLamp.h"
 
 namespace Brollo {
 
@@ -87,7 +87,7 @@ void Granny::StartPushing(Questrel::MovingActor& pusher) {
 }
 
 bool Granny::StopPushing() {
-    if (Pusher && Pusher == Characters::ThePlayer() && !Story::Has(StoryFlag::TableIsSet)) {
+    if (Pusher && Pusher == GameWorld::Player() && !Story::Has(StoryFlag::TableIsSet)) {
         if (std::shared_ptr<GrannyComplainBucket> bucket = GetInterruptBucket()) {
             SayText(bucket->MainComplaint);
         } else {
@@ -133,7 +133,7 @@ bool Granny::ItemInteract(Questrel::InventoryItem& item) {
     auto* bird = dynamic_cast<BrolloBird*>(&item);
     if (!bird) return false;
     if (CurrentIsInterrupted()) InterruptBehavior();
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (player) {
         if (player->CarriedItem == bird) player->CarriedItem = nullptr;
         player->ClearForceStart();
@@ -142,7 +142,7 @@ bool Granny::ItemInteract(Questrel::InventoryItem& item) {
     brollo = bird;
     brolloDepthBak = bird->Depth();
     bird->SetDepth(Depth() - 0.001f);
-    if (Questrel::AdventureGameState* state = Characters::State(); state && state->Scene) {
+    if (Questrel::AdventureGameState* state = GameWorld::State(); state && state->Scene) {
         // On her lap the bird is in the scene but in no room's list.
         state->Scene->AddObject(std::static_pointer_cast<Questrel::RoomObject>(bird->shared_from_this()));
     }
@@ -155,7 +155,7 @@ bool Granny::ItemInteract(Questrel::InventoryItem& item) {
 void Granny::UpdateBrollo() {
     BrolloBird* bird = brollo;
     if (!bird) return;
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (player && player->CarriedItem == bird) {
         bird->SetDepth(brolloDepthBak);
         brollo = nullptr;
@@ -192,7 +192,7 @@ void Granny::UpdateAnimations() {
 }
 
 bool Granny::Interact(Questrel::RoomObject& entity) {
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (&entity != player) return BrolloActor::Interact(entity);
     if (player->CarriedItem) {
         player->SayText("My hands are full!");

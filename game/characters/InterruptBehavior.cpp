@@ -5,9 +5,9 @@
 #include "adventure/actors/BehavingActor.h"
 #include "adventure/behaviors/FindObjectBehavior.h"
 #include "adventure/rooms/Room.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -29,7 +29,7 @@ void InterruptBehavior::DoInterrupt() {
     Questrel::BehavingActor* interruptee = Interruptee;
     if (!interruptee || !interruptee->CanBeInterrupted()) return;
     // A search that found no way counts as found: never pester across zones.
-    if (!Characters::SameZone(actor.Room(), interruptee->Room())) return;
+    if (!GameWorld::SameZone(actor.Room(), interruptee->Room())) return;
     backForth = false;
     std::shared_ptr<ActorBehavior> self = shared_from_this();
     actor.PushBehavior(*this);
@@ -50,7 +50,7 @@ void InterruptBehavior::StartInterrupt() {
     float spot = interrupteeStartX + static_cast<float>(side) * Px(12);
     if (side == 0) {
         // Drawing again until a side fits is picking the other side when only one fits.
-        side = Characters::Random() < 0.5f ? 1 : -1;
+        side = GameWorld::Random() < 0.5f ? 1 : -1;
         spot = interrupteeStartX + static_cast<float>(side) * Px(12);
         if (!inside(spot)) spot = interrupteeStartX - static_cast<float>(side) * Px(12);
     }
@@ -84,7 +84,7 @@ void InterruptBehavior::Arrived() {
     held.Interrupter = Actor;
     interruptee->PushBehavior(held);
     if (InterruptSeconds > 0) {
-        const float seconds = InterruptSeconds * (0.75f + Characters::Random() * 0.5f);
+        const float seconds = InterruptSeconds * (0.75f + GameWorld::Random() * 0.5f);
         DoAction([this] { StopBehavior(true); }, seconds);
     }
 }

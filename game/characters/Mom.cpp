@@ -6,21 +6,21 @@
 #include "adventure/rooms/Room.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/Granny.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/KitchenFixtures.h"
 #include "game/food/Oven.h"
 #include "game/food/PlainFoodItems.h"
-#include "game/food/Sink.h"
 #include "game/food/Yams.h"
+#include "game/kitchen/KitchenFixtures.h"
+#include "game/kitchen/Sink.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/BedParents.h"
 #include "game/story/DiningTable.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
 #include "game/story/TableFoodItems.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -107,10 +107,10 @@ void Mom::DoReminder() {
 
 void Mom::DoHamBone() {
     Story::SetAndSave(StoryFlag::SlicedHamOnTable);
-    UseObject(Characters::FindInRoom<Fridge>("Kitchen"), nullptr, [this] {
-        UseObject(Characters::FindInRoom<KitchenCounter>("Kitchen"), nullptr, [this] {
+    UseObject(GameWorld::FindInRoom<Fridge>("Kitchen"), nullptr, [this] {
+        UseObject(GameWorld::FindInRoom<KitchenCounter>("Kitchen"), nullptr, [this] {
             if (InGame* game = InGame::Instance()) game->DoHamBone();
-            UseObject(Characters::FindInRoom<SlicedHamFoodItem>("DiningRoom"), nullptr, [] {
+            UseObject(GameWorld::FindInRoom<SlicedHamFoodItem>("DiningRoom"), nullptr, [] {
                 if (DiningTable* table = DiningTable::Instance.Get()) table->UpdateItems();
             });
         });
@@ -120,7 +120,7 @@ void Mom::DoHamBone() {
 void Mom::Update(float secondsElapsed) {
     BrolloActor::Update(secondsElapsed);
     playerRemindSeconds += secondsElapsed;
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     const bool held = dynamic_cast<InterruptedBehavior*>(CurrentBehavior()) != nullptr;
     if (!held && playerRemindSeconds > 30 && player && player->Room() == Room() && CanSpeakLowPriority()) {
         canRemindSeconds += secondsElapsed;
@@ -147,7 +147,7 @@ std::string_view Mom::GetItemInteractText(Questrel::InventoryItem& item) {
 
 bool Mom::ItemInteract(Questrel::InventoryItem& item) {
     if (dynamic_cast<Bread*>(&item)) {
-        Questrel::AdventurePlayer* player = Characters::ThePlayer();
+        Questrel::AdventurePlayer* player = GameWorld::Player();
         // The bread leaves play but stays a world object: the player's targets still point at it.
         if (player && player->CarriedItem == &item) player->CarriedItem = nullptr;
         SayText("Thanks, honey!");
@@ -166,7 +166,7 @@ bool Mom::ItemInteract(Questrel::InventoryItem& item) {
 }
 
 bool Mom::Interact(Questrel::RoomObject& entity) {
-    if (&entity == Characters::ThePlayer()) DoReminder();
+    if (&entity == GameWorld::Player()) DoReminder();
     return false;
 }
 
@@ -183,7 +183,7 @@ void Mom::AddIdleActions() {
         1,
         [this] {
             if (Has(StoryFlag::StuffedBrollo))
-                UseObject(Characters::FindInRoom<Fridge>("Kitchen"));
+                UseObject(GameWorld::FindInRoom<Fridge>("Kitchen"));
             else
                 UseObject(Oven::Instance.Get());
         },

@@ -4,12 +4,12 @@
 #include "adventure/behaviors/FollowAndTalkBehavior.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/ChaseFoodBehavior.h"
-#include "game/food/HamBone.h"
-#include "game/food/Sink.h"
+#include "game/kitchen/Sink.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/HamBone.h"
 
 namespace Brollo {
 
@@ -79,7 +79,7 @@ bool MrPickles::CanOpenDoor(Questrel::DoorBase* door) {
     if (dynamic_cast<Questrel::FollowAndTalkBehavior*>(current)) return true;
     if (auto* find = dynamic_cast<Questrel::FindObjectBehavior*>(current)) {
         Questrel::RoomObject* target = find->TargetObject;
-        return target && (target == Characters::ThePlayer() || dynamic_cast<HamBone*>(target));
+        return target && (target == GameWorld::Player() || dynamic_cast<HamBone*>(target));
     }
     return false;
 }
@@ -97,14 +97,13 @@ void MrPickles::AddIdleActions() {
             1, [this] { UseObject(HamBone::Instance.Get()); }, 0);
         return;
     }
-    if (Characters::PlayerCarries<HamBone>()) {
+    if (GameWorld::PlayerCarries<HamBone>()) {
         AddIdleAction(
             1,
             [this] {
-                if (!Characters::PlayerCarries<HamBone>()) return;
+                if (!GameWorld::PlayerCarries<HamBone>()) return;
                 GetBehavior<Questrel::FindObjectBehavior>("FindObject").WaitForDX = Px(10);
-                GetBehavior<Questrel::FollowAndTalkBehavior>("FollowAndTalk")
-                    .StartFollow(*Characters::ThePlayer(), true);
+                GetBehavior<Questrel::FollowAndTalkBehavior>("FollowAndTalk").StartFollow(*GameWorld::Player(), true);
             },
             0);
         return;
@@ -114,7 +113,7 @@ void MrPickles::AddIdleActions() {
     AddIdleAction(
         1,
         [this] {
-            PeabodyBuiltinSink* sink = Characters::FindInRoom<PeabodyBuiltinSink>("PeabodyKitchen");
+            PeabodyBuiltinSink* sink = GameWorld::FindInRoom<PeabodyBuiltinSink>("PeabodyKitchen");
             if (!sink) return;
             GetBehavior<Questrel::FindObjectBehavior>("FindObject")
                 .StartFindObject(

@@ -5,16 +5,16 @@
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "adventure/rooms/Room.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/ChopFoodBehavior.h"
 #include "game/characters/Dad.h"
 #include "game/characters/InterruptBehavior.h"
 #include "game/characters/InterruptedBehavior.h"
 #include "game/characters/MrPickles.h"
-#include "game/food/KitchenFixtures.h"
 #include "game/food/RawYams.h"
 #include "game/food/Yams.h"
+#include "game/kitchen/KitchenFixtures.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -56,23 +56,23 @@ void Peabody::AddIdleActions() {
         AddIdleAction(
             1,
             [this] {
-                if (RawYams* yams = Characters::FindInRoom<RawYams>("PeabodyKitchen"))
+                if (RawYams* yams = GameWorld::FindInRoom<RawYams>("PeabodyKitchen"))
                     GetBehavior<ChopFoodBehavior>("ChopFood").StartInteract(*yams, nullptr);
             },
             0);
         AddIdleAction(
-            1, [this] { UseObject(Characters::FindInRoom<PeabodyBuiltinFridge>("PeabodyKitchen")); }, 0);
+            1, [this] { UseObject(GameWorld::FindInRoom<PeabodyBuiltinFridge>("PeabodyKitchen")); }, 0);
         return;
     }
     if (!Has(StoryFlag::HaveServingSpoon)) {
         AddIdleAction(
             1,
             [this] {
-                Questrel::Room* kitchen = Characters::FindRoom("PeabodyKitchen");
+                Questrel::Room* kitchen = GameWorld::FindRoom("PeabodyKitchen");
                 if (!kitchen) return;
                 const std::size_t cupboards = kitchen->CountObjectsOfType<PeabodyBuiltinCupboard>();
                 if (cupboards == 0) return;
-                auto index = static_cast<std::size_t>(Characters::Random() * static_cast<float>(cupboards));
+                auto index = static_cast<std::size_t>(GameWorld::Random() * static_cast<float>(cupboards));
                 if (index >= cupboards) index = cupboards - 1;
                 UseObject(kitchen->FindObjectOfType<PeabodyBuiltinCupboard>(index), searchTextBucket);
             },
@@ -114,12 +114,12 @@ void Peabody::AddIdleActions() {
     auto yamsHere = [](Questrel::Room* room) {
         Yams* yams = Yams::Instance.Get();
         if (!yams) return false;
-        return Characters::PlayerCarries<Yams>() || (room && yams->Room() == room);
+        return GameWorld::PlayerCarries<Yams>() || (room && yams->Room() == room);
     };
     AddIdleAction(
         1,
         [this, yamsHere] {
-            Questrel::Room* kitchen = Characters::FindRoom("PeabodyKitchen");
+            Questrel::Room* kitchen = GameWorld::FindRoom("PeabodyKitchen");
             if (!kitchen) return;
             // The layout provides two counters; with fewer he tends the one there is.
             Questrel::InteractableEntity* counter = kitchen->FindObjectOfType<PeabodyBuiltinCounter>(1);
@@ -130,7 +130,7 @@ void Peabody::AddIdleActions() {
     AddIdleAction(
         1,
         [this, yamsHere] {
-            UseObject(Characters::FindInRoom<PeabodyBuiltinFridge>("PeabodyKitchen"),
+            UseObject(GameWorld::FindInRoom<PeabodyBuiltinFridge>("PeabodyKitchen"),
                       yamsHere(Room()) ? yamTextBucket : nullptr);
         },
         0);

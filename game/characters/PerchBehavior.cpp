@@ -2,22 +2,16 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
-#include "engine/core/JexRandom.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/Pigeon.h"
 #include "game/characters/PigeonPerch.h"
-#include "game/food/SatelliteDish.h"
+#include "game/television/SatelliteDish.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
 using namespace Jexora;
-
-namespace {
-
-float RandomDraw() { return JexGame::Random ? static_cast<float>(JexGame::Random->NextDouble()) : 0.0f; }
-
-}  // namespace
 
 PerchBehavior::PerchBehavior() { ControlsAnimation = true; }
 
@@ -42,7 +36,7 @@ void PerchBehavior::Perch(const std::shared_ptr<PigeonPerch>& perch) {
     pigeon.DX = 0;
     pigeon.DY = 0;
     if (auto animation = pigeon.Animation()) animation->PlaySequence(OnDish() ? "PeckRight" : "StandRight");
-    perchSecondsRemaining = PerchSeconds * (0.5f + 0.5f * RandomDraw());
+    perchSecondsRemaining = PerchSeconds * (0.5f + 0.5f * GameWorld::Random());
 }
 
 void PerchBehavior::Update(float seconds) {
@@ -51,11 +45,11 @@ void PerchBehavior::Update(float seconds) {
     Pigeon& pigeon = RequirePigeon();
     auto animation = pigeon.Animation();
     const auto& current = animation ? animation->CurrentSequence() : nullptr;
-    if (!OnDish() && current && current->Name == "StandRight" && RandomDraw() < 0.004f) {
-        const bool turn = RandomDraw() < 0.75f;
+    if (!OnDish() && current && current->Name == "StandRight" && GameWorld::Random() < 0.004f) {
+        const bool turn = GameWorld::Random() < 0.75f;
         animation->PlaySequence(turn ? "Turn" : "Bob", 0, true);
         if (!turn) pigeon.Squack();
-        if (const auto& fidget = animation->CurrentSequence()) fidget->AnimationSpeed = 0.5f + RandomDraw();
+        if (const auto& fidget = animation->CurrentSequence()) fidget->AnimationSpeed = 0.5f + GameWorld::Random();
         return;
     }
     if (pigeon.CanFly && perchSecondsRemaining < 0) StopBehavior();

@@ -18,8 +18,6 @@ public:
     static inline Questrel::WorldInstance<Pigeon> Instance;
     /// Every registered perch, in registration order; the in-game state empties it at each start.
     static inline std::vector<std::shared_ptr<PigeonPerch>> Perches;
-    /// The zone the pigeon's perches are in.
-    static inline std::string Zone = "HouseBack";
 
     Pigeon();
 

@@ -14,19 +14,20 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/input/JexTouch.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/Granny.h"
 #include "game/characters/GrannyInventory.h"
 #include "game/characters/Mom.h"
 #include "game/characters/MrPickles.h"
 #include "game/characters/Peabody.h"
+#include "game/characters/WalkSequences.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/HamBone.h"
-#include "game/food/Slingshot.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/Trellis.h"
 #include "game/rooms/GameRooms.h"
+#include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/HamBone.h"
 
 namespace Brollo {
 
@@ -52,24 +53,7 @@ bool IsZero(JexMath::Vector2 v) { return v.X == 0 && v.Y == 0; }
 
 Player::Player() {
     auto animation = std::make_shared<Jexora::JexAnimation>("Girl");
-    auto walk = animation->GetSequence("WalkLeft");
-    if (!walk || walk->FrameCount() < 2)
-        throw Jexora::FormatError("Player image \"Girl\" needs \"WalkLeft\" with two frames");
-    walk->AnimationSpeed = 1;
-    walk->FrameSwitchAction = [this] { DoStep(); };
-    animation->AddSequenceMirrorX("WalkRight", "WalkLeft");
-    const int walk0 = walk->Frames->at(0);
-    const int walk1 = walk->Frames->at(1);
-    animation->AddSequence("StepLeft", {walk1, walk0}, 4, false);
-    animation->AddSequenceMirrorX("StepRight", "StepLeft");
-    if (!animation->HasSequence("StandLeft")) {
-        auto stand = animation->DuplicateSequence(*walk);
-        stand->Name = "StandLeft";
-        stand->AnimationSpeed = 0;
-        stand->FrameSwitchAction = nullptr;
-        animation->AddSequence(stand);
-    }
-    animation->AddSequenceMirrorX("StandRight", "StandLeft");
+    AddWalkAndStandSequences(*animation, "Player image \"Girl\"", [this] { DoStep(); });
     animation->PlaySequence("StandLeft");
     SetAnimation(animation);
     CanOpenDoors = false;
@@ -81,7 +65,7 @@ Player::Player() {
 
 void Player::Constructed() {
     AdventurePlayer::Constructed();
-    Questrel::AdventureGameState* state = Characters::State();
+    Questrel::AdventureGameState* state = GameWorld::State();
     if (!state || !state->GameTouchArea) return;
     // Weak: the touch area outlives this world's player.
     std::weak_ptr<Jexora::JexObject> weak = weak_from_this();
@@ -99,7 +83,7 @@ bool Player::CarriesBrusselShooter() const {
 bool Player::Aiming() const { return CarriesBrusselShooter() && BeginShootHeld(); }
 
 bool Player::HandleGameTouchAreaTouch(const Jexora::JexTouch& touch) {
-    Questrel::AdventureGameState* state = Characters::State();
+    Questrel::AdventureGameState* state = GameWorld::State();
     Questrel::GameTouchArea* area = state ? state->GameTouchArea.get() : nullptr;
     switch (touch.TouchState) {
         case Jexora::EJexTouchState::Released:
@@ -151,7 +135,7 @@ void Player::UpdateHamBoneGoal() {
     if (!dynamic_cast<HamBone*>(CarriedItem)) return;
     auto* yard = dynamic_cast<FrontYard*>(Room());
     if (!yard || MidX() <= yard->StartX + 0.3f * yard->Width) return;
-    if (!MrPickles::Instance || !MrPickles::IsFollowingBone()) return;
+    if (!GameWorld::DogFollowsBone()) return;
     DropItem();
     SayText("Mr. Pickles should be safe here.", 3, true, nullptr);
     Story::Set(StoryFlag::PicklesFound);
@@ -189,7 +173,7 @@ JexMath::Rectangle Player::BoundingBox() const {
 
 void Player::Unfreeze() {
     AdventurePlayer::Unfreeze();
-    if (Questrel::AdventureGameState* state = Characters::State()) state->CameraFocusEntity = this;
+    if (Questrel::AdventureGameState* state = GameWorld::State()) state->CameraFocusEntity = this;
 }
 
 bool Player::CanMove() const {

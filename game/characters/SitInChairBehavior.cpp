@@ -7,7 +7,7 @@
 #include "adventure/rooms/Room.h"
 #include "engine/core/Errors.h"
 #include "game/characters/BrolloActor.h"
-#include "game/characters/CharacterLookup.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -20,7 +20,7 @@ void SitInChairBehavior::FindChair(bool immediate) {
     auto* actor = dynamic_cast<BrolloActor*>(&RequireActor());
     if (!actor) throw Jexora::InvalidOperation("FindChair: the sitter is not a character");
     actor->InterruptBehavior();
-    Questrel::Room* dining = Characters::FindRoom("DiningRoom");
+    Questrel::Room* dining = GameWorld::FindRoom("DiningRoom");
     Questrel::InteractableEntity* chair = nullptr;
     if (dining) {
         for (Questrel::RoomObject* object : dining->GetRoomObjects()) {
@@ -59,7 +59,7 @@ void SitInChairBehavior::Update(float seconds) {
     eatSeconds -= seconds;
     if (eatSeconds <= 0) {
         Actor->SwitchPose();
-        eatSeconds = 0.25f + Characters::Random() * 0.5f;
+        eatSeconds = 0.25f + GameWorld::Random() * 0.5f;
     }
 }
 

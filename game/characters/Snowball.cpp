@@ -3,7 +3,7 @@
 #include "engine/core/JexGame.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/CharacterLookup.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -38,7 +38,7 @@ void Snowball::AddedToGame() {
 bool Snowball::Interact(Questrel::RoomObject& entity) {
     Animation()->PlaySequence(MidX() > entity.MidX() ? "JumpLeft" : "JumpRight");
     Meow();
-    Questrel::AdventurePlayer* player = Characters::ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (&entity == player && commentSeconds <= 0) {
         player->SayText("She's sleeping. She was\nout prowling all of last night.");
         commentSeconds = 120;

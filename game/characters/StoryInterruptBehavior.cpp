@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "adventure/rooms/Room.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/Granny.h"
-#include "game/food/HeatLamp.h"
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/OutsideRoom.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/HeatLamp.h"
 
 namespace Brollo {
 
@@ -26,7 +26,7 @@ bool GrannyByTheHeater(const Granny& granny) {
     HeatLamp* lamp = HeatLamp::Instance.Get();
     Questrel::Room* room = granny.Room();
     if (!lamp || !lamp->On || !dynamic_cast<OutsideRoom*>(room)) return false;
-    if (!Characters::SameZone(room, lamp->Room())) return false;
+    if (!GameWorld::SameZone(room, lamp->Room())) return false;
     return std::fabs(lamp->MidX() - granny.MidX()) < Px(20);
 }
 
@@ -74,9 +74,9 @@ void StoryInterruptBehavior::Update(float seconds) {
     InterruptBehavior::Update(seconds);
     if (!Actor || Actor->CurrentBehavior() != this) return;
     Granny* granny = Granny::Instance.Get();
-    Questrel::AdventureGameState* state = Characters::State();
+    Questrel::AdventureGameState* state = GameWorld::State();
     Questrel::Room* current = state ? state->CurrentRoom() : nullptr;
-    if (granny && current && !Characters::SameZone(current, granny->Room())) {
+    if (granny && current && !GameWorld::SameZone(current, granny->Room())) {
         storySeconds += seconds;
         if (storySeconds > 20) canTellStory = true;
     }

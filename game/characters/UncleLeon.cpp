@@ -3,12 +3,12 @@
 #include "adventure/rooms/Room.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
-#include "game/characters/CharacterLookup.h"
 #include "game/characters/Granny.h"
-#include "game/food/TV.h"
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/GameRooms.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/TV.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -23,7 +23,7 @@ int First(const Jexora::JexAnimation& animation, const std::string& name, int in
 }
 
 Questrel::RoomObject* TheSofa() {
-    Questrel::AdventureGameState* state = Characters::State();
+    Questrel::AdventureGameState* state = GameWorld::State();
     return state ? state->GetNamedObject("Sofa") : nullptr;
 }
 

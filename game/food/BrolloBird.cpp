@@ -4,11 +4,10 @@
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/rooms/Room.h"
-#include "adventure/state/AdventureGameState.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -39,7 +38,7 @@ Questrel::InventoryItem* BrolloBird::Pickup(Questrel::RoomObject& entity, bool p
     auto* player = dynamic_cast<Questrel::AdventurePlayer*>(&entity);
     if (!player) return nullptr;
     if (!Story::Has(StoryFlag::StuffedBrollo)) {
-        Cast::DoPlayerInterrupt(Cast::Mom(), "It isn't stuffed yet!");
+        GameWorld::DoPlayerInterrupt(GameWorld::Mom(), "It isn't stuffed yet!");
         return nullptr;
     }
     Questrel::Room* takenFrom = Room();
@@ -55,7 +54,7 @@ Questrel::InventoryItem* BrolloBird::Pickup(Questrel::RoomObject& entity, bool p
 }
 
 bool BrolloBird::CanPutInContainer(Questrel::ItemContainer& container) {
-    if (auto* state = Questrel::AdventureGameState::Instance; state && state->Player) state->Player->ClearForceStart();
+    if (Questrel::AdventurePlayer* player = GameWorld::Player()) player->ClearForceStart();
     return true;
 }
 

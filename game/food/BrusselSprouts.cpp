@@ -1,8 +1,8 @@
 #include "game/food/BrusselSprouts.h"
 
-#include "game/food/FoodWorld.h"
-#include "game/food/Slingshot.h"
+#include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -24,7 +24,7 @@ bool BrusselSprouts::ItemInteract(Questrel::InventoryItem& item) {
     auto* slingshot = dynamic_cast<Slingshot*>(&item);
     if (!slingshot) return false;
     Story::SetAndSave(StoryFlag::HaveBrusselShooter);
-    FoodWorld::RemoveFromPlay(*this);
+    GameWorld::RemoveFromPlay(*this);
     slingshot->CreateBrusselShooter();
     return false;
 }

@@ -9,11 +9,11 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/graphics/JexDrawable.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/Gravy.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -84,25 +84,25 @@ std::string_view Oven::GetItemInteractText(InventoryItem& item) {
 bool Oven::ItemInteract(InventoryItem& item) {
     if (dynamic_cast<Gravy*>(&item)) {
         if (Story::Has(StoryFlag::BoatHasGravy)) {
-            FoodWorld::PlayerSays("I already filled it!");
+            GameWorld::PlayerSays("I already filled it!");
             return false;
         }
         Story::SetAndSave(StoryFlag::BoatHasGravy);
         if (Gravy* gravy = Gravy::Instance.Get()) gravy->Animation()->PlaySequence("Full");
-        FoodWorld::PlayerSays("All filled up!");
+        GameWorld::PlayerSays("All filled up!");
         if (Jexora::JexGame::Instance) Jexora::JexGame::Instance->PlaySound("DefaultItem");
         return true;
     }
     if (dynamic_cast<BrolloBird*>(&item)) {
-        FoodWorld::PlayerSays("It won't fit! I'll need\nto find another oven.");
+        GameWorld::PlayerSays("It won't fit! I'll need\nto find another oven.");
         return false;
     }
     return OpenableContainer::ItemInteract(item);
 }
 
 bool Oven::Interact(Questrel::RoomObject& entity) {
-    if (FoodWorld::IsPlayer(entity) && IsCookingGreenBeans())
-        FoodWorld::PlayerSays("The green bean casserole\nis cooked and ready!");
+    if (GameWorld::IsPlayer(entity) && IsCookingGreenBeans())
+        GameWorld::PlayerSays("The green bean casserole\nis cooked and ready!");
     return OpenableContainer::Interact(entity);
 }
 

@@ -5,10 +5,10 @@
 #include "engine/core/Truncate.h"
 #include "engine/graphics/JexAnimation.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/FoodWorld.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -33,23 +33,23 @@ bool PeabodyBuiltinOvens::AddItem(Questrel::InventoryItem& item, bool force) {
     if (force) return OpenableContainer::AddItem(item, true);
     auto* bird = dynamic_cast<BrolloBird*>(&item);
     if (!bird) {
-        FoodWorld::PlayerSays("I don't want to cook that!");
+        GameWorld::PlayerSays("I don't want to cook that!");
         return false;
     }
     if (!OpenableContainer::AddItem(item, false)) return false;
-    if (!bird->Cooked) FoodWorld::PlayerSays("It fits perfectly!");
+    if (!bird->Cooked) GameWorld::PlayerSays("It fits perfectly!");
     return true;
 }
 
 bool PeabodyBuiltinOvens::Interact(Questrel::RoomObject& entity) {
     auto* bird = dynamic_cast<BrolloBird*>(Item);
-    if (!FoodWorld::IsPlayer(entity) || !bird) return OpenableContainer::Interact(entity);
+    if (!GameWorld::IsPlayer(entity) || !bird) return OpenableContainer::Interact(entity);
     if (Open()) {
         if (bird->Cooked) {
-            FoodWorld::PlayerSays("The brollo is already cooked!");
+            GameWorld::PlayerSays("The brollo is already cooked!");
             return false;
         }
-        FoodWorld::PlayerSays("Let's get cooking!");
+        GameWorld::PlayerSays("Let's get cooking!");
         Story::SetAndSave(StoryFlag::BrolloInOven);
         if (InGame* game = InGame::Instance()) game->DoBrolloInOvenStuff();
         OpenableContainer::Interact(entity);
@@ -57,10 +57,10 @@ bool PeabodyBuiltinOvens::Interact(Questrel::RoomObject& entity) {
         return true;
     }
     if (!bird->Cooked) {
-        FoodWorld::PlayerSays("The brollo isn't finished cooking yet!");
+        GameWorld::PlayerSays("The brollo isn't finished cooking yet!");
         return false;
     }
-    FoodWorld::PlayerSays("It looks perfect!");
+    GameWorld::PlayerSays("It looks perfect!");
     return OpenableContainer::Interact(entity);
 }
 

@@ -7,10 +7,10 @@
 #include "adventure/items/InventoryItem.h"
 #include "engine/core/JexGame.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/MashedPotatoBowl.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -88,48 +88,48 @@ std::string_view Potatoes::GetItemInteractText(InventoryItem& item) {
 bool Potatoes::ItemInteract(InventoryItem& item) {
     if (dynamic_cast<Masher*>(&item)) {
         if (HaveAllIngredients()) {
-            FoodWorld::PlayerSays("Here we go!\nMash those potatoes!");
-            FoodWorld::TakeFromPlayer(item);
+            GameWorld::PlayerSays("Here we go!\nMash those potatoes!");
+            GameWorld::TakeFromPlayer(item);
             Story::SetAndSave(StoryFlag::PotatoesMashed);
             PlayGameSound("DefaultItem");
         } else {
-            FoodWorld::PlayerSays("They aren't ready\nto be mashed yet.");
+            GameWorld::PlayerSays("They aren't ready\nto be mashed yet.");
         }
         return true;
     }
     if (auto* bowl = dynamic_cast<MashedPotatoBowl*>(&item)) {
         if (!Mashed()) {
-            FoodWorld::PlayerSays("I need to mash them first!");
+            GameWorld::PlayerSays("I need to mash them first!");
             return false;
         }
         if (bowl->HasPotatoes) {
-            FoodWorld::PlayerSays("I already filled the bowl!");
+            GameWorld::PlayerSays("I already filled the bowl!");
             return false;
         }
-        FoodWorld::PlayerSays("This bowl is perfect for\nserving them.");
+        GameWorld::PlayerSays("This bowl is perfect for\nserving them.");
         bowl->HasPotatoes = true;
         bowl->Animation()->PlaySequence("Full");
         PlaySound("DefaultItem");
         return true;
     }
     if (!AddIngredient(item)) return false;
-    FoodWorld::TakeFromPlayer(item);
+    GameWorld::TakeFromPlayer(item);
     return true;
 }
 
 bool Potatoes::AddIngredient(InventoryItem& item) {
     const std::string& shortName = item.ShortName();
     if (HasIngredient(shortName)) {
-        FoodWorld::PlayerSays("I've already added\nenough " + shortName + ".", 2);
+        GameWorld::PlayerSays("I've already added\nenough " + shortName + ".", 2);
         return false;
     }
     const char* line = IngredientLine(shortName);
     if (!line) {
-        FoodWorld::PlayerSays("I don't think so!");
+        GameWorld::PlayerSays("I don't think so!");
         return false;
     }
     ingredients.emplace_back(shortName, true);
-    if (Questrel::AdventurePlayer* player = FoodWorld::Player()) {
+    if (Questrel::AdventurePlayer* player = GameWorld::Player()) {
         if (HaveAllIngredients())
             player->SayText(line, 2, [player] { player->SayText("Now I just need\nto mash them!"); });
         else

@@ -1,6 +1,6 @@
 #include "game/food/RawYams.h"
 
-#include "game/food/FoodWorld.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -14,7 +14,7 @@ RawYams::RawYams() : InventoryItem("RawYams") {
 void RawYams::StartInteraction() { InventoryItem::StartInteraction(); }
 
 Questrel::InventoryItem* RawYams::Pickup(Questrel::RoomObject& entity, bool playSound) {
-    FoodWorld::PlayerSays("I'd better let Mr. Peabody\ndeal with those.");
+    GameWorld::PlayerSays("I'd better let Mr. Peabody\ndeal with those.");
     return nullptr;
 }
 

@@ -6,14 +6,13 @@
 #include "adventure/items/ItemContainer.h"
 #include "adventure/rooms/Room.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
 ServingSpoon::ServingSpoon() {
     auto animation = std::make_shared<Jexora::JexAnimation>("ServingSpoon");
-    animation->AddSequence("Sparkle", {0, 0, 1, 0, 0, 2}, 0.75f + 0.25f * FoodWorld::Random(), true);
+    animation->AddSequence("Sparkle", {0, 0, 1, 0, 0, 2}, 0.75f + 0.25f * GameWorld::Random(), true);
     SetAnimation(animation);
     animation->PlaySequence("Sparkle");
     SetName("Serving Spoon");
@@ -23,7 +22,7 @@ ServingSpoon::ServingSpoon() {
 bool ServingSpoon::CanPutInContainer(Questrel::ItemContainer& container) {
     Questrel::Room* room = container.Room();
     if (!room || room->Name != "PeabodyKitchen") return true;
-    if (Questrel::BehavingActor* peabody = Cast::Peabody())
+    if (Questrel::BehavingActor* peabody = GameWorld::Peabody())
         peabody->SayText("You found the spoon!\nPlease put it in the Yams.");
     return false;
 }

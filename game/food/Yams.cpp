@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/ServingSpoon.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -34,16 +33,16 @@ bool Yams::ItemInteract(Questrel::InventoryItem& item) {
     if (!dynamic_cast<ServingSpoon*>(&item)) return false;
     Story::SetAndSave(StoryFlag::HaveServingSpoon);
     Animation()->PlaySequence("WithSpoon");
-    FoodWorld::RemoveFromPlay(item);
-    Questrel::BehavingActor* peabody = Cast::Peabody();
-    Cast::ResetIdleActions(peabody);
-    Cast::DoPlayerInterrupt(peabody, "Aunt Hilda's serving spoon!\nThanksgiving is saved!");
+    GameWorld::RemoveFromPlay(item);
+    Questrel::BehavingActor* peabody = GameWorld::Peabody();
+    GameWorld::ResetIdleActions(peabody);
+    GameWorld::DoPlayerInterrupt(peabody, "Aunt Hilda's serving spoon!\nThanksgiving is saved!");
     return true;
 }
 
 Questrel::InventoryItem* Yams::Pickup(Questrel::RoomObject& entity, bool playSound) {
     if (Story::Has(StoryFlag::HaveServingSpoon)) return InventoryItem::Pickup(entity, playSound);
-    Cast::DoPlayerInterrupt(Cast::Peabody(), "Noo! They still need my Aunt Hilda's\nserving spoon!");
+    GameWorld::DoPlayerInterrupt(GameWorld::Peabody(), "Noo! They still need my Aunt Hilda's\nserving spoon!");
     return nullptr;
 }
 

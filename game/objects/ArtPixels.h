@@ -1,9 +1,10 @@
 #pragma once
-#include "engine/core/JexGame.h"
+// The game measures in the framework's art pixels.
+#include "adventure/objects/ArtPixels.h"
 
 namespace Brollo {
 
-/// Screen pixels of a length in art pixels.
-inline float Px(float artPixels) { return artPixels * static_cast<float>(Jexora::JexGame::PixelScale); }
+using Questrel::Px;
+using Questrel::WholePx;
 
 }  // namespace Brollo

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/core/JexGame.h"
-#include "engine/core/JexRandom.h"
 #include "engine/graphics/JexAnimation.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
 BrolloDude::BrolloDude() {
     auto animation = std::make_shared<Jexora::JexAnimation>("BrolloDude");
-    float r = Jexora::JexGame::Random ? static_cast<float>(Jexora::JexGame::Random->NextDouble()) : 0.0f;
+    float r = GameWorld::Random();
     animation->AddSequence("MovingHead", {0, 0, 3, 0, 2, 2, 0, 1, 0, 0, 3, 0, 2, -1, 2}, 1 + 0.25f * r, true);
     SetAnimation(animation);
     animation->PlaySequence("MovingHead");

@@ -12,6 +12,7 @@
 #include "game/objects/TVSmall.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -20,20 +21,9 @@ using Questrel::AdventurePlayer;
 
 namespace {
 
-AdventurePlayer* ThePlayer() {
-    auto* state = Questrel::AdventureGameState::Instance;
-    return state ? state->Player : nullptr;
-}
-
-void PlayerSays(const std::string& text) {
-    if (AdventurePlayer* player = ThePlayer()) player->SayText(text);
-}
-
 void ShowOnTV(const std::string& sequence) {
     if (TVSmall* tv = TVSmall::Instance.Get()) tv->Play(sequence);
 }
-
-double Random() { return JexGame::Random ? JexGame::Random->NextDouble() : 0.5; }
 
 }  // namespace
 
@@ -75,7 +65,7 @@ bool GameConsole::ItemInteract(Questrel::InventoryItem& item) {
     Jexora::JexSaveState::Save();
 
     SetActionString("Play Gorbwing");
-    if (AdventurePlayer* player = ThePlayer()) {
+    if (AdventurePlayer* player = GameWorld::Player()) {
         // The cartridge stays a world object, out of play, so that the player's stored targets
         // remain valid until the frame ends.
         if (player->CarriedItem == &item) player->CarriedItem = nullptr;
@@ -89,11 +79,11 @@ bool GameConsole::ItemInteract(Questrel::InventoryItem& item) {
 bool GameConsole::Interact(Questrel::RoomObject& entity) {
     if (!dynamic_cast<AdventurePlayer*>(&entity)) return false;
     if (!HasGame()) {
-        PlayerSays("There is no game cartridge\nto play!");
+        GameWorld::PlayerSays("There is no game cartridge\nto play!");
         return false;
     }
     if (!hasPower) {
-        PlayerSays("It is unplugged!");
+        GameWorld::PlayerSays("It is unplugged!");
         return false;
     }
     JexGame::Instance->PushGameState("Dragon", false, [this] { GameEnded(); });
@@ -112,7 +102,7 @@ void GameConsole::StartInteraction() {
         if (!hasPower) return;
         ShowOnTV("On");
         if (occupier->CanSpeakLowPriority()) occupier->SayText(brotherExclaimBucket.Choose());
-        ScheduleGameSound(0.25f + 0.25f * static_cast<float>(Random()));
+        ScheduleGameSound(0.25f + 0.25f * static_cast<float>(GameWorld::Random()));
     } else if (occupier->CanSpeakLowPriority()) {
         occupier->SayText(brotherComplainBucket.Choose());
     }
@@ -120,21 +110,21 @@ void GameConsole::StartInteraction() {
 
 void GameConsole::PlayGameSound() {
     Questrel::BehavingActor* occupier = Occupier;
-    if (Random() < 0.01) {
+    if (GameWorld::Random() < 0.01) {
         PlaySound("DragonDie");
         if (occupier) occupier->SayText("Nooo!");
         ScheduleGameSound(3);
         ShowOnTV("Title");
         return;
     }
-    if (Random() < 0.1) {
+    if (GameWorld::Random() < 0.1) {
         PlaySound("DragonCoin");
         if (occupier && occupier->CanSpeakLowPriority()) occupier->SayText(brotherExclaimBucket.Choose());
     } else {
         PlaySound("DragonFlap");
     }
     if (TVSmall* tv = TVSmall::Instance.Get(); tv && tv->CurrentSequenceName() != "On") tv->Play("On");
-    ScheduleGameSound(0.25f + 0.25f * static_cast<float>(Random()));
+    ScheduleGameSound(0.25f + 0.25f * static_cast<float>(GameWorld::Random()));
 }
 
 void GameConsole::StopInteraction() {
@@ -144,11 +134,11 @@ void GameConsole::StopInteraction() {
 
 bool GameConsole::CanChangePower(bool power) {
     if (!Story::Has(StoryFlag::ConsoleHasGorbwing)) {
-        PlayerSays("Why do that?");
+        GameWorld::PlayerSays("Why do that?");
         return false;
     }
     if (!Story::Has(StoryFlag::AdultsSitting)) {
-        PlayerSays("It is a good distraction.\nI should leave it plugged in.");
+        GameWorld::PlayerSays("It is a good distraction.\nI should leave it plugged in.");
         return false;
     }
     if (Story::Has(StoryFlag::KidsSitting)) return true;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "adventure/items/InventoryItem.h"
-#include "engine/core/Truncate.h"
 #include "engine/graphics/JexAnimation.h"
 #include "game/objects/ArtPixels.h"
 
@@ -14,8 +13,6 @@ using Questrel::EItemStackable;
 using Questrel::InventoryItem;
 
 namespace {
-
-int Art(float artPixels) { return Jexora::TruncateToInt(Px(artPixels)); }
 
 /// Where the held item lies, relative to the holder's left edge and top.
 void SetItemOffset(Questrel::ItemContainer& holder, float x, float y) {
@@ -42,7 +39,7 @@ CafeTable::CafeTable() : ItemHolder("CafeTable", " on Table") {
 
 EndTable::EndTable() : ItemHolder("EndTable", " on Table") {
     SetItemOffset(*this, 1, 1);
-    MaxItemWidth = Art(16);
+    MaxItemWidth = WholePx(16);
     SetName("End Table");
     SetVerticalStackable(EItemStackable::Top);
 }
@@ -54,7 +51,7 @@ RoundTable::RoundTable() : ItemHolder("RoundTable", " on Table") {
 
 SmallTable::SmallTable() : ItemHolder("SmallTable", " on Table") {
     SetItemOffset(*this, 1, 1);
-    MaxItemWidth = Art(16);
+    MaxItemWidth = WholePx(16);
 }
 
 Table::Table() : ItemHolder("Table", " on Table") {
@@ -64,28 +61,28 @@ Table::Table() : ItemHolder("Table", " on Table") {
 
 Cupboard::Cupboard() : ItemHolder("Cupboard", " in Cupboard") {
     SetItemOffset(*this, 2, 12);
-    MaxItemHeight = Art(9);
+    MaxItemHeight = WholePx(9);
 }
 
 Dresser::Dresser() : ItemHolder("Dresser", " on Dresser") {
     SetItemOffset(*this, 0, 11);
-    MaxItemWidth = Art(16);
+    MaxItemWidth = WholePx(16);
 }
 
 Shelves::Shelves() : Shelves("Shelves", 14, 9) {}
 
 Shelves::Shelves(const std::string& imageName, int maxWidthArt, int maxHeightArt) : ItemHolder(imageName, " on Shelf") {
     SetItemOffset(*this, 0, 12);
-    MaxItemWidth = Art(static_cast<float>(maxWidthArt));
-    MaxItemHeight = Art(static_cast<float>(maxHeightArt));
+    MaxItemWidth = WholePx(static_cast<float>(maxWidthArt));
+    MaxItemHeight = WholePx(static_cast<float>(maxHeightArt));
 }
 
 ShelvesOutside::ShelvesOutside() : Shelves("ShelvesOutside", 14, 8) {}
 
 NarrowShelves::NarrowShelves() : ItemHolder("ShelvesNarrow", "") {
     SetItemOffset(*this, 0, 9);
-    MaxItemWidth = Art(9);
-    MaxItemHeight = Art(6);
+    MaxItemWidth = WholePx(9);
+    MaxItemHeight = WholePx(6);
 }
 
 CoatRack::CoatRack() : ItemHolder("CoatRack", "") {
@@ -102,8 +99,8 @@ WhiteSofa::WhiteSofa() : ItemHolder("WhiteSofa", " on sofa") {
 
 LinenCloset::LinenCloset() : OpenableContainer("LinenCloset") {
     SetItemOffset(*this, 2, 18);
-    MaxItemWidth = Art(8);
-    MaxItemHeight = Art(6);
+    MaxItemWidth = WholePx(8);
+    MaxItemHeight = WholePx(6);
     SetName("Linen Closet");
     SetShortName("Closet");
 }
@@ -111,20 +108,20 @@ LinenCloset::LinenCloset() : OpenableContainer("LinenCloset") {
 JexMath::Rectangle LinenCloset::BoundingBox() const {
     JexMath::Rectangle box = OpenableContainer::BoundingBox();
     if (Open()) return box;
-    return JexMath::Rectangle(box.X, box.Y, Art(12), box.Height);
+    return JexMath::Rectangle(box.X, box.Y, WholePx(12), box.Height);
 }
 
 StorageBin::StorageBin() : OpenableContainer("StorageBin") {
     SetItemOffset(*this, 0, 10);
-    MaxItemWidth = Art(14);
+    MaxItemWidth = WholePx(14);
     SetName("Storage Bin");
 }
 
 StorageBox::StorageBox() {
     SetAnimation(std::make_shared<Jexora::JexAnimation>("StorageBox2"));
     SetItemOffset(*this, 2, 10);
-    MaxItemWidth = Art(9);
-    MaxItemHeight = Art(12);
+    MaxItemWidth = WholePx(9);
+    MaxItemHeight = WholePx(12);
     SetName("Storage Box");
     ItemDepthOffset = 0.01f;
 }

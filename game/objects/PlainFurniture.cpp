@@ -39,9 +39,4 @@ void CafeChairRight::AddedToGame() {
     Animation()->PlaySequence("Rightside");
 }
 
-TableCloth::TableCloth() : InventoryItem("TableClothFolded") {
-    SetName("Tablecloth");
-    SetLookAtString("It's got a Fall-inspired print.");
-}
-
 }  // namespace Brollo

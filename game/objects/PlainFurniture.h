@@ -2,7 +2,6 @@
 // The furniture and props that only fix an image, names, a look-at line or a depth.
 #include <string>
 
-#include "adventure/items/InventoryItem.h"
 #include "adventure/objects/InteractableEntity.h"
 #include "adventure/objects/SimpleObjects.h"
 
@@ -161,12 +160,6 @@ public:
 class SnowPile2 : public Questrel::SimpleObject {
 public:
     SnowPile2() : SimpleObject("SnowPile2") { depth = 0.54f; }
-};
-
-/// The folded tablecloth that goes on the dinner table.
-class TableCloth : public Questrel::InventoryItem {
-public:
-    TableCloth();
 };
 
 }  // namespace Brollo

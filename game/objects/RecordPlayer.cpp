@@ -1,7 +1,6 @@
 #include "game/objects/RecordPlayer.h"
 
-#include "adventure/actors/AdventurePlayer.h"
-#include "adventure/state/AdventureGameState.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -11,8 +10,7 @@ RecordPlayer::RecordPlayer() : OpenableContainer("RecordPlayer") {
 }
 
 bool RecordPlayer::ItemInteract(Questrel::InventoryItem& item) {
-    if (auto* state = Questrel::AdventureGameState::Instance; state && state->Player)
-        state->Player->SayText("That would be silly.");
+    GameWorld::PlayerSays("That would be silly.");
     return false;
 }
 

@@ -11,8 +11,6 @@
 #include "engine/core/JexGame.h"
 #include "game/characters/Mom.h"
 #include "game/characters/Pigeon.h"
-#include "game/food/CrowsNest.h"
-#include "game/food/TV.h"
 #include "game/objects/Appliances.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/GarageDoor.h"
@@ -22,6 +20,8 @@
 #include "game/objects/PlainFurniture.h"
 #include "game/objects/WallSwitch.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/TV.h"
+#include "game/yard/CrowsNest.h"
 
 namespace Brollo {
 

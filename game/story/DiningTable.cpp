@@ -11,19 +11,12 @@
 #include "game/objects/PlainFurniture.h"
 #include "game/story/InGame.h"
 #include "game/story/ScriptedWalk.h"
-#include "game/story/StoryCast.h"
 #include "game/story/TableFoodItems.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
 using Questrel::InventoryItem;
-
-namespace {
-Questrel::AdventurePlayer* ThePlayer() {
-    InGame* state = InGame::Instance();
-    return state ? state->Player : nullptr;
-}
-}  // namespace
 
 DiningTable::DiningTable() {
     Instance = this;
@@ -66,12 +59,12 @@ std::string_view DiningTable::LookAtString() const {
 }
 
 std::string_view DiningTable::GetItemInteractText(InventoryItem& item) {
-    if (StoryCast::KindOf(item) == StoryCast::TableThing::FenceBoard) return "Put Board into Table.";
+    if (GameWorld::KindOf(item) == GameWorld::TableThing::FenceBoard) return "Put Board into Table.";
     return itemText.Join({"Put ", item.ShortName(), " on Table"});
 }
 
 bool DiningTable::Interact(Questrel::RoomObject& entity) {
-    Questrel::AdventurePlayer* player = ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (player && &entity == player && !Story::Has(StoryFlag::DiningTableExtended)) {
         player->SayText("That should be long enough,\nbut I need something to fill the center.");
         UseExtendedAnimation("LongWithoutLeaf");
@@ -83,13 +76,13 @@ bool DiningTable::Interact(Questrel::RoomObject& entity) {
 }
 
 void DiningTable::Refuse(const std::string& line) {
-    if (Questrel::AdventurePlayer* player = ThePlayer()) player->SayText(line);
+    if (Questrel::AdventurePlayer* player = GameWorld::Player()) player->SayText(line);
 }
 
 bool DiningTable::ItemInteract(InventoryItem& item) {
-    using Thing = StoryCast::TableThing;
-    Questrel::AdventurePlayer* player = ThePlayer();
-    const Thing thing = StoryCast::KindOf(item);
+    using Thing = GameWorld::TableThing;
+    Questrel::AdventurePlayer* player = GameWorld::Player();
+    const Thing thing = GameWorld::KindOf(item);
 
     if (thing == Thing::FenceBoard) {
         if (!Story::Has(StoryFlag::DiningTableExtended)) {
@@ -101,7 +94,7 @@ bool DiningTable::ItemInteract(InventoryItem& item) {
             player->CarriedItem = nullptr;
         }
         Story::SetAndSave(StoryFlag::DiningTableHasBoard);
-        StoryCast::RefreshMomReminders();
+        GameWorld::RefreshMomReminders();
         UseExtendedAnimation({});
         PlaySound("DefaultItem");
         return true;
@@ -118,7 +111,7 @@ bool DiningTable::ItemInteract(InventoryItem& item) {
         Story::SetAndSave(StoryFlag::DiningTableHasTablecloth);
         Animation()->PlaySequence("LongWithTableCloth");
         PlaySound("DefaultItem");
-        StoryCast::RefreshMomReminders();
+        GameWorld::RefreshMomReminders();
         return true;
     }
     if (!Story::Has(StoryFlag::DiningTableHasTablecloth)) {
@@ -129,7 +122,7 @@ bool DiningTable::ItemInteract(InventoryItem& item) {
     auto serve = [](std::string_view flag) { Story::SetAndSave(flag); };
     switch (thing) {
         case Thing::Brollo:
-            if (!StoryCast::IsCooked(item)) {
+            if (!GameWorld::IsCooked(item)) {
                 Refuse("It isn't cooked yet!");
                 return false;
             }
@@ -138,7 +131,7 @@ bool DiningTable::ItemInteract(InventoryItem& item) {
             Story::SetAndSave(StoryFlag::AdultsSitting);
             if (InGame* state = InGame::Instance()) state->AdultsSitDown(false);
             DoFoodAdded<BrolloFoodItem>("Let's put this in the center!");
-            StoryCast::RefreshMomReminders();
+            GameWorld::RefreshMomReminders();
             return true;
         case Thing::Yams:
             serve(StoryFlag::YamsOnTable);
@@ -161,7 +154,7 @@ bool DiningTable::ItemInteract(InventoryItem& item) {
             DoFoodAdded<JelloSaladFoodItem>("Jello salad, check!");
             return true;
         case Thing::MashedPotatoes:
-            if (!StoryCast::BowlHasPotatoes(item)) {
+            if (!GameWorld::BowlHasPotatoes(item)) {
                 Refuse("The bowl is still empty!");
                 return false;
             }
@@ -183,7 +176,7 @@ void DiningTable::DoFoodAdded(TableFoodItem* dish, const std::string& text) {
     UpdateItems(false);
     const bool justCompleted = CheckTableSet() && !HasBrollo();
 
-    Questrel::AdventurePlayer* player = ThePlayer();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (!player) return;
     player->SayText(text, 3, [player, justCompleted] {
         if (justCompleted) player->SayText("Just need the brollo, now!");
@@ -212,11 +205,11 @@ bool DiningTable::CheckTableSet() {
 
     Story::Set(StoryFlag::TableIsSet);
     Story::SetAndSave(StoryFlag::PicklesMissing);
-    StoryCast::RefreshMomIdleActions();
-    StoryCast::RefreshMomReminders();
+    GameWorld::ResetIdleActions(GameWorld::Mom());
+    GameWorld::RefreshMomReminders();
     if (InGame* state = InGame::Instance()) state->DoPicklesStuff();
-    StoryCast::StartMomHamErrand();
-    StoryCast::RefreshNinaIdleActions();
+    GameWorld::StartMomHamErrand();
+    GameWorld::ResetIdleActions(GameWorld::CousinNina());
     return true;
 }
 

@@ -19,8 +19,8 @@
 #include "game/story/DiningTable.h"
 #include "game/story/EndCredits.h"
 #include "game/story/InGame.h"
-#include "game/story/StoryCast.h"
 #include "game/story/TableFoodItems.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -44,10 +44,10 @@ EndSequence::EndSequence() {
     StartWhenAddedToScene = true;
     RemoveFromSceneOnFinish = false;
     std::vector<SequenceStep> steps;
-    steps.emplace_back([] { StoryCast::SetEating(true); }, 2.0f);
-    steps.emplace_back([] { Say(StoryCast::Mom(), "Happy Thanksgiving!"); }, 4.0f);
-    steps.emplace_back([] { Say(StoryCast::Dad(), "Let's eat!"); }, 4.0f);
-    steps.emplace_back([] { Say(StoryCast::UncleLeon(), "Pass the potatoes!"); }, 1.0f);
+    steps.emplace_back([] { GameWorld::SetEating(true); }, 2.0f);
+    steps.emplace_back([] { Say(GameWorld::Mom(), "Happy Thanksgiving!"); }, 4.0f);
+    steps.emplace_back([] { Say(GameWorld::Dad(), "Let's eat!"); }, 4.0f);
+    steps.emplace_back([] { Say(GameWorld::UncleLeon(), "Pass the potatoes!"); }, 1.0f);
     steps.emplace_back([] { State().FadeOut(8); }, 10.0f);
     steps.emplace_back([] { ShowNightScene(); }, 6.0f);
     steps.emplace_back([] { State().Scene->SetCameraDX(-Px(10)); }, 0.0f,
@@ -64,7 +64,7 @@ EndSequence::EndSequence() {
         },
         6.0f);
     steps.emplace_back([] { Say(State().Player, "All mine!"); }, 1.0f);
-    steps.emplace_back([] { StoryCast::SnowballJumps(); }, 3.0f);
+    steps.emplace_back([] { GameWorld::SnowballJumps(); }, 3.0f);
     steps.emplace_back(
         [] {
             State().FadeOut(8);
@@ -100,7 +100,7 @@ void EndSequence::ShowNightScene() {
     state.FixCameraToGround = true;
 
     if (DiningTable* table = DiningTable::Instance.Get()) table->UpdateItems(true);
-    StoryCast::RemoveDinerGuests();
+    GameWorld::RemoveDinerGuests();
 
     Questrel::Room& kitchen = state.GetRoom("Kitchen");
     Table* kitchenTable = kitchen.FindObjectOfType<Table>();
@@ -113,17 +113,17 @@ void EndSequence::ShowNightScene() {
         player->Animation()->PlaySequence("WalkLeft");
         player->SetDepth(0.5f);
         state.SetRoom(&kitchen);
-        StoryCast::PlaceSnowballBeside(*player);
+        GameWorld::PlaceSnowballBeside(*player);
     }
 
-    StoryCast::HidePotatoes();
+    GameWorld::HidePotatoes();
     if (PumpkinPieFoodItem* pie = PumpkinPieFoodItem::Instance.Get()) pie->Visible = false;
     // Whatever lies on the kitchen table would keep the pie off it.
     if (Questrel::InventoryItem* left = kitchenTable->Item) {
         kitchenTable->RemoveItem(*left, true);
         left->Drop(kitchenTable->MidX(), kitchen.FloorMid(), &kitchen);
     }
-    StoryCast::PutPieOn(*kitchenTable);
+    GameWorld::PutPieOn(*kitchenTable);
 
     if (BedParents* bed = BedParents::Instance.Get()) bed->Animation()->PlaySequence("MomInBed");
     for (const char* name : {"Hallway", "BedroomParents", "LivingRoom"}) state.GetRoom(name).SetLightLevel(0.4f);

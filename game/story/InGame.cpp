@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "adventure/actors/AdventurePlayer.h"
+#include "adventure/editing/ItemInventory.h"
 #include "adventure/hud/Cloud.h"
 #include "adventure/rooms/Room.h"
 #include "adventure/state/AdventureGame.h"
@@ -15,8 +16,9 @@
 #include "engine/ui/DialogButton.h"
 #include "engine/ui/Dock.h"
 #include "engine/ui/JexUI.h"
-#include "game/food/SlingshotUI.h"
 #include "game/objects/ArtPixels.h"
+#include "game/objects/Catalogue.h"
+#include "game/shooter/SlingshotUI.h"
 #include "game/story/IntroSequence.h"
 #include "game/story/StoryFlag.h"
 
@@ -50,6 +52,11 @@ void InGame::ShowSlingshotUI() {
 
 void InGame::HideSlingshotUI() {
     if (slingshotUI) slingshotUI->SetVisible(false);
+}
+
+void InGame::InitializeItemBrowser() {
+    AdventureGameState::InitializeItemBrowser();
+    AddPlaceableTypes(*ItemInventory());
 }
 
 void InGame::Start() {

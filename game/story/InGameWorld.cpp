@@ -29,22 +29,15 @@
 #include "game/characters/UncleLeon.h"
 #include "game/food/BrolloBird.h"
 #include "game/food/BrusselSprouts.h"
-#include "game/food/CrowsNest.h"
-#include "game/food/FakeOwl.h"
 #include "game/food/Gravy.h"
-#include "game/food/HamBone.h"
-#include "game/food/KitchenFixtures.h"
 #include "game/food/MashedPotatoBowl.h"
 #include "game/food/Oven.h"
 #include "game/food/PeabodyBuiltinOvens.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/food/Potatoes.h"
 #include "game/food/RawYams.h"
-#include "game/food/SatelliteDish.h"
-#include "game/food/Slingshot.h"
-#include "game/food/TV.h"
 #include "game/food/Yams.h"
-#include "game/food/YardItems.h"
+#include "game/kitchen/KitchenFixtures.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/FrontDoor.h"
 #include "game/objects/ItemHolders.h"
@@ -54,10 +47,19 @@
 #include "game/objects/PlainFurniture.h"
 #include "game/objects/Sofa.h"
 #include "game/rooms/GameRooms.h"
+#include "game/shooter/Slingshot.h"
 #include "game/story/DiningRoom.h"
 #include "game/story/DiningTable.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/story/TableCloth.h"
+#include "game/television/SatelliteDish.h"
+#include "game/television/TV.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/CrowsNest.h"
+#include "game/yard/FakeOwl.h"
+#include "game/yard/HamBone.h"
+#include "game/yard/YardItems.h"
 
 namespace Brollo {
 
@@ -75,7 +77,6 @@ T& Require(Room& room, const char* className) {
     if (!found) throw Jexora::LookupError("Room " + room.Name + " has no " + className);
     return *found;
 }
-#define BROLLO_REQUIRE(room, Class) Require<Class>(room, #Class)
 
 /// The second object of the class in the room.
 template <class T>
@@ -106,6 +107,30 @@ void StandOnFloor(RoomObject& object, Room& room) {
     object.Y = room.FloorMid() - object.Height;
 }
 
+/// A new item, put by force into the first container of the class in the room.
+template <class Item, class Container>
+void PutInto(Room& room, const char* containerName) {
+    Require<Container>(room, containerName).AddItem(*World::Make<Item>(), true);
+}
+
+/// A new character standing on the middle floor line of the named room, in the scene.
+template <class T>
+T& MakeResident(Questrel::AdventureGameState& state, const char* roomName) {
+    auto character = World::Make<T>();
+    StandOnFloor(*character, state.GetRoom(roomName));
+    state.Scene->AddObject(character);
+    return *character;
+}
+
+/// The guest already in the world, or a new one in the scene.
+template <class T>
+T& FindOrMakeGuest(Questrel::AdventureGameState& state) {
+    if (T* existing = T::Instance.Get()) return *existing;
+    auto made = World::Make<T>();
+    state.Scene->AddObject(made);
+    return *made;
+}
+
 }  // namespace
 
 void InGame::ResetWorldStatics() {
@@ -115,20 +140,10 @@ void InGame::ResetWorldStatics() {
 
 std::shared_ptr<Questrel::AdventurePlayer> InGame::MakePlayer() { return World::Make<Brollo::Player>(); }
 
-void InGame::ResetPigeons() {
-    Pigeon::Zone = "HouseBack";
-    Pigeon::Perches = {};
-}
+void InGame::ResetPigeons() { Pigeon::Perches = {}; }
 
 void InGame::PlaceItems() {
-    auto into = [this]<class Item, class Container>(const char* roomName, const char* containerName) {
-        Room& room = GetRoom(roomName);
-        Container& container = Require<Container>(room, containerName);
-        container.AddItem(*World::Make<Item>(), true);
-    };
-#define BROLLO_PUT(Item, roomName, Container) into.template operator()<Item, Container>(roomName, #Container)
-
-    if (!Story::Has(StoryFlag::HaveBread)) BROLLO_PUT(Bread, "Garage", NarrowShelves);
+    if (!Story::Has(StoryFlag::HaveBread)) PutInto<Bread, NarrowShelves>(GetRoom("Garage"), "NarrowShelves");
     if (!Story::Has(StoryFlag::HaveLadder)) {
         Room& yard = GetRoom("PeabodyBackyard");
         auto ladder = World::Make<LadderInventoryItem>();
@@ -136,62 +151,56 @@ void InGame::PlaceItems() {
     }
     if (!Story::Has(StoryFlag::BrolloOnTable)) {
         if (Story::Has(StoryFlag::BrolloInOven))
-            BROLLO_PUT(BrolloBird, "PeabodyKitchen", PeabodyBuiltinOvens);
+            PutInto<BrolloBird, PeabodyBuiltinOvens>(GetRoom("PeabodyKitchen"), "PeabodyBuiltinOvens");
         else
-            BROLLO_PUT(BrolloBird, "Kitchen", KitchenCounter);
+            PutInto<BrolloBird, KitchenCounter>(GetRoom("Kitchen"), "KitchenCounter");
     }
-    if (!Story::Has(StoryFlag::HaveBrusselShooter)) BROLLO_PUT(BrusselSprouts, "Kitchen", Table);
-    if (!Story::Has(StoryFlag::DiningTableHasTablecloth)) BROLLO_PUT(TableCloth, "Hallway", LinenCloset);
+    if (!Story::Has(StoryFlag::HaveBrusselShooter)) PutInto<BrusselSprouts, Table>(GetRoom("Kitchen"), "Table");
+    if (!Story::Has(StoryFlag::DiningTableHasTablecloth))
+        PutInto<TableCloth, LinenCloset>(GetRoom("Hallway"), "LinenCloset");
     if (!Story::Has(StoryFlag::CranberrySauceOnTable))
-        BROLLO_PUT(CranberrySauce, "PeabodyKitchen", PeabodyBuiltinFridge);
-    if (!Story::Has(StoryFlag::JelloSaladOnTable)) BROLLO_PUT(JelloSalad, "Garage", Fridge);
+        PutInto<CranberrySauce, PeabodyBuiltinFridge>(GetRoom("PeabodyKitchen"), "PeabodyBuiltinFridge");
+    if (!Story::Has(StoryFlag::JelloSaladOnTable)) PutInto<JelloSalad, Fridge>(GetRoom("Garage"), "Fridge");
     if (!Story::Has(StoryFlag::PotatoesMashed)) {
-        BROLLO_PUT(Milk, "Kitchen", Fridge);
-        BROLLO_PUT(Butter, "PeabodyKitchen", RoundTable);
-        BROLLO_PUT(Salt, "RoofLeft", ShelvesOutside);
-        BROLLO_PUT(Masher, "Garage", SmallTable);
+        PutInto<Milk, Fridge>(GetRoom("Kitchen"), "Fridge");
+        PutInto<Butter, RoundTable>(GetRoom("PeabodyKitchen"), "RoundTable");
+        PutInto<Salt, ShelvesOutside>(GetRoom("RoofLeft"), "ShelvesOutside");
+        PutInto<Masher, SmallTable>(GetRoom("Garage"), "SmallTable");
     }
-    if (!Story::Has(StoryFlag::MashedPotatoesOnTable)) BROLLO_PUT(MashedPotatoBowl, "BedroomParents", Cupboard);
-    BROLLO_PUT(Slingshot, "BackRoomBasement", EndTable);
-    BROLLO_PUT(Crowbar, "Porch", ShelvesOutside);
+    if (!Story::Has(StoryFlag::MashedPotatoesOnTable))
+        PutInto<MashedPotatoBowl, Cupboard>(GetRoom("BedroomParents"), "Cupboard");
+    PutInto<Slingshot, EndTable>(GetRoom("BackRoomBasement"), "EndTable");
+    PutInto<Crowbar, ShelvesOutside>(GetRoom("Porch"), "ShelvesOutside");
     if (Story::Has(StoryFlag::ScaredPigeon)) {
         Room& porch = GetRoom("Porch");
         // Setting it down adds it to the dish's room.
         auto owl = World::Make<FakeOwl>();
-        BROLLO_REQUIRE(porch, SatelliteDish).PlaceOwl(*owl, false);
+        Require<SatelliteDish>(porch, "SatelliteDish").PlaceOwl(*owl, false);
     } else {
-        BROLLO_PUT(FakeOwl, "RoofLeft", StorageBox);
+        PutInto<FakeOwl, StorageBox>(GetRoom("RoofLeft"), "StorageBox");
     }
-    if (!Story::Has(StoryFlag::PropaneInHeater)) BROLLO_PUT(PropaneTank, "Backyard", StorageBin);
-#undef BROLLO_PUT
+    if (!Story::Has(StoryFlag::PropaneInHeater)) PutInto<PropaneTank, StorageBin>(GetRoom("Backyard"), "StorageBin");
 }
 
 void InGame::PlaceCharacters() {
-    auto resident = [this]<class T>(const char* roomName) -> T& {
-        auto character = World::Make<T>();
-        StandOnFloor(*character, GetRoom(roomName));
-        Scene->AddObject(character);
-        return *character;
-    };
-
-    Brother& brother = resident.template operator()<Brother>("BedroomBrother");
+    Brother& brother = MakeResident<Brother>(*this, "BedroomBrother");
     brother.X = brother.Room()->StartX + Px(20);
 
     const bool momUpstairs = Story::Has(StoryFlag::MomFreakout) && !Story::Has(StoryFlag::TableIsSet);
-    Mom& mom = resident.template operator()<Mom>(momUpstairs ? "BedroomParents" : "Kitchen");
+    Mom& mom = MakeResident<Mom>(*this, momUpstairs ? "BedroomParents" : "Kitchen");
     mom.SetMidX(mom.Room()->MidX());
 
     const char* dadRoom = Story::Has(StoryFlag::StuffedBrollo)    ? "Kitchen"
                           : Story::Has(StoryFlag::CanStuffBrollo) ? "Hallway"
                                                                   : "FrontYard";
-    Dad& dad = resident.template operator()<Dad>(dadRoom);
+    Dad& dad = MakeResident<Dad>(*this, dadRoom);
     dad.X = dad.Room()->StartX + Px(22);
 
-    Peabody& peabody = resident.template operator()<Peabody>("PeabodyKitchen");
+    Peabody& peabody = MakeResident<Peabody>(*this, "PeabodyKitchen");
     peabody.SetMidX(peabody.Room()->StartX + Px(30));
 
-    Snowball& cat = resident.template operator()<Snowball>("Hallway");
-    KittyBed& bed = BROLLO_REQUIRE(GetRoom("Hallway"), KittyBed);
+    Snowball& cat = MakeResident<Snowball>(*this, "Hallway");
+    KittyBed& bed = Require<KittyBed>(GetRoom("Hallway"), "KittyBed");
     cat.SetMidX(bed.MidX());
     cat.SetDepth(bed.Depth() + 0.001f);
 }
@@ -212,40 +221,28 @@ void InGame::ReplayStory() {
 }
 
 namespace {
-void RefreshIdle(BrolloActor* actor) {
-    if (actor) actor->ResetIdleActions(true);
-}
-void RefreshMomReminders() {
-    if (Mom* mom = Mom::Instance.Get()) mom->UpdatePlayerRemind();
-}
 void TakeChair(BrolloActor* actor, bool immediate) {
     if (actor) actor->GetBehavior<SitInChairBehavior>("SitInChair").FindChair(immediate);
 }
 }  // namespace
 
 void InGame::DoCanStuffBrolloStuff() {
-    RefreshIdle(Dad::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Dad::Instance.Get());
+    GameWorld::RefreshMomReminders();
 }
 
 void InGame::DoHaveLadderStuff() {
     if (!Story::Has(StoryFlag::HaveLadder)) return;
     // A repeated call moves the guests that are already there instead of bringing new ones.
-    auto guest = [this]<class T>() -> T& {
-        if (T* existing = T::Instance.Get()) return *existing;
-        auto made = World::Make<T>();
-        Scene->AddObject(made);
-        return *made;
-    };
-    UncleLeon& leon = guest.template operator()<UncleLeon>();
-    Granny& granny = guest.template operator()<Granny>();
-    CousinNina& nina = guest.template operator()<CousinNina>();
-    CousinTina& tina = guest.template operator()<CousinTina>();
+    UncleLeon& leon = FindOrMakeGuest<UncleLeon>(*this);
+    Granny& granny = FindOrMakeGuest<Granny>(*this);
+    CousinNina& nina = FindOrMakeGuest<CousinNina>(*this);
+    CousinTina& tina = FindOrMakeGuest<CousinTina>(*this);
 
     if (Story::Has(StoryFlag::LeonArrived)) {
         if (TV* tv = TV::Instance.Get()) tv->TurnOn();
         Room& living = GetRoom("LivingRoom");
-        Sofa& sofa = BROLLO_REQUIRE(living, Sofa);
+        Sofa& sofa = Require<Sofa>(living, "Sofa");
         StandOnFloor(leon, living);
         leon.X = sofa.X + Px(3);
         leon.SetDepth(sofa.Depth() - 0.001f);
@@ -279,15 +276,15 @@ void InGame::DoHaveLadderStuff() {
     for (BrolloActor* actor : {static_cast<BrolloActor*>(&leon), static_cast<BrolloActor*>(&granny),
                                static_cast<BrolloActor*>(&nina), static_cast<BrolloActor*>(&tina)})
         if (Room* room = actor->Room()) actor->Y = room->FloorMid() - actor->Height;
-    RefreshIdle(Dad::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Dad::Instance.Get());
+    GameWorld::RefreshMomReminders();
     TimeOfDay = 12;
 }
 
 void InGame::DoStuffedBrolloStuff() {
     if (!Story::Has(StoryFlag::StuffedBrollo)) return;
-    RefreshIdle(Dad::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Dad::Instance.Get());
+    GameWorld::RefreshMomReminders();
     TimeOfDay = 14;
 }
 
@@ -301,10 +298,10 @@ void InGame::DoBrolloInOvenStuff() {
         if (Lamp* lamp = GetRoom("RoofRight").FindObjectOfType<Lamp>()) lamp->TurnOn();
         if (auto* hallway = dynamic_cast<Hallway*>(&GetRoom("Hallway")); hallway && hallway->Ladder)
             hallway->Ladder->Extend();
-        RefreshIdle(Dad::Instance.Get());
-        RefreshMomReminders();
-        RefreshIdle(CousinNina::Instance.Get());
-        RefreshIdle(CousinTina::Instance.Get());
+        GameWorld::ResetIdleActions(Dad::Instance.Get());
+        GameWorld::RefreshMomReminders();
+        GameWorld::ResetIdleActions(CousinNina::Instance.Get());
+        GameWorld::ResetIdleActions(CousinTina::Instance.Get());
         TimeOfDay = 17;
     }
     if (auto* dining = dynamic_cast<DiningRoom*>(&GetRoom("DiningRoom"))) dining->UpdateKiddieTable();
@@ -325,7 +322,7 @@ void InGame::DoYamStuff() {
     } else if (!rawYams) {
         rawCounter.AddItem(*World::Make<RawYams>(), true);
     }
-    RefreshIdle(Peabody::Instance.Get());
+    GameWorld::ResetIdleActions(Peabody::Instance.Get());
 }
 
 void InGame::CheckMomStuff() {
@@ -333,7 +330,7 @@ void InGame::CheckMomStuff() {
         if (!Story::Has(StoryFlag::MomFreakout)) Story::SetAndSave(StoryFlag::MomFreakout);
         Room& kitchen = GetRoom("Kitchen");
         if (!Story::Has(StoryFlag::GreenBeansOnTable)) {
-            Oven& oven = BROLLO_REQUIRE(kitchen, Oven);
+            Oven& oven = Require<Oven>(kitchen, "Oven");
             if (!madeGreenBeans) {
                 auto beans = World::Make<GreenBeans>();
                 madeGreenBeans = beans.get();
@@ -345,7 +342,7 @@ void InGame::CheckMomStuff() {
         if (Potatoes* potatoes = Potatoes::Instance.Get())
             potatoes->SetAnimation(std::make_shared<Jexora::JexAnimation>("PotatoPot"));
         if (!Story::Has(StoryFlag::GravyOnTable)) {
-            Table& table = BROLLO_REQUIRE(kitchen, Table);
+            Table& table = Require<Table>(kitchen, "Table");
             if (!madeGravy) {
                 auto gravy = World::Make<Gravy>();
                 madeGravy = gravy.get();
@@ -353,8 +350,8 @@ void InGame::CheckMomStuff() {
             }
         }
     }
-    RefreshIdle(Mom::Instance.Get());
-    RefreshMomReminders();
+    GameWorld::ResetIdleActions(Mom::Instance.Get());
+    GameWorld::RefreshMomReminders();
 }
 
 void InGame::DoPicklesStuff() {
@@ -391,7 +388,7 @@ void InGame::DoPicklesStuff() {
 
 void InGame::DoHamBone() {
     if (!Story::Has(StoryFlag::PicklesMissing) || Story::Has(StoryFlag::PicklesFound)) return;
-    KitchenCounter& counter = BROLLO_REQUIRE(GetRoom("Kitchen"), KitchenCounter);
+    KitchenCounter& counter = Require<KitchenCounter>(GetRoom("Kitchen"), "KitchenCounter");
     if (madeHamBone) return;
     auto bone = World::Make<HamBone>();
     madeHamBone = bone.get();
@@ -402,7 +399,7 @@ void InGame::AdultsSitDown(bool immediate) {
     if (TV* tv = TV::Instance.Get()) tv->TurnOff();
     TakeChair(UncleLeon::Instance.Get(), immediate);
     TakeChair(Dad::Instance.Get(), immediate);
-    RefreshMomReminders();
+    GameWorld::RefreshMomReminders();
     TakeChair(Mom::Instance.Get(), immediate);
     TakeChair(Peabody::Instance.Get(), immediate);
     Granny* granny = Granny::Instance.Get();
@@ -423,7 +420,7 @@ void InGame::KidsSitDown(bool immediate) {
     TakeChair(Brother::Instance.Get(), immediate);
     TakeChair(CousinTina::Instance.Get(), immediate);
     TakeChair(CousinNina::Instance.Get(), immediate);
-    RefreshMomReminders();
+    GameWorld::RefreshMomReminders();
 }
 
 }  // namespace Brollo

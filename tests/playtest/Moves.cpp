@@ -9,8 +9,8 @@
 #include "engine/save/JexSaveState.h"
 #include "game/characters/Granny.h"
 #include "game/characters/Player.h"
-#include "game/food/CrowsNest.h"
 #include "game/story/DiningTable.h"
+#include "game/yard/CrowsNest.h"
 
 namespace Playtest {
 

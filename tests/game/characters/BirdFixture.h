@@ -12,7 +12,7 @@
 #include "engine/core/JexScene2D.h"
 #include "engine/sound/JexSound.h"
 #include "engine/sound/SoundEffect.h"
-#include "game/food/SlingshotAmmo.h"
+#include "game/shooter/SlingshotAmmo.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 namespace BrolloCharacterTest {

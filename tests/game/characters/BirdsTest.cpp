@@ -11,7 +11,7 @@
 #include "game/characters/IPigeonPerch.h"
 #include "game/characters/PerchBehavior.h"
 #include "game/characters/Pigeon.h"
-#include "game/food/SatelliteDish.h"
+#include "game/television/SatelliteDish.h"
 #include "tests/game/characters/BirdFixture.h"
 
 namespace BrolloCharacterTest {
@@ -49,12 +49,10 @@ protected:
     void SetUp() override {
         BirdTest::SetUp();
         Pigeon::Perches = {};
-        Pigeon::Zone = "House";
     }
     void TearDown() override {
         BirdTest::TearDown();
         Pigeon::Perches = {};
-        Pigeon::Zone = "HouseBack";
     }
 
     Roost& MakeRoost(Questrel::Room& room, float x, const std::string& label) {
@@ -361,6 +359,31 @@ TEST_F(BirdsTest, WithOnePerchItFliesOffAndComesBackToIt) {
     EXPECT_EQ(Flight(pigeon).ChosenPerch().get(), only);
     ASSERT_TRUE(StepUntil([&] { return Perched(pigeon); }, 5));
     ExpectOn(pigeon, *only);
+}
+
+TEST_F(BirdsTest, InFlightItTakesTheDepthOfTheNextPerchOnceInItsRoomAndClearOfScenery) {
+    PigeonPerch* front = nullptr;
+    PigeonPerch* back = nullptr;
+    Start([&] {
+        Questrel::Room& room = *Rooms[0];
+        front = Pigeon::AddPerch(room.StartX + Px(20), room.FloorMid() - Px(20), 0.2f);
+        back = Pigeon::AddPerch(room.StartX + Px(100), room.FloorMid() - Px(20), 0.5f);
+    });
+    std::vector<std::shared_ptr<PigeonPerch>> both = Pigeon::Perches;
+    Pigeon::Perches = {both[0]};
+    Pigeon& pigeon = AddPigeon(*Rooms[0], 0.5f);
+    ExpectOn(pigeon, *front);
+    Pigeon::Perches = both;
+    ASSERT_TRUE(StepUntil([&] { return Flying(pigeon); }, 1.1f));
+    // The first flight may take the same perch again.
+    for (int flights = 0; Flight(pigeon).ChosenPerch().get() != back; ++flights) {
+        ASSERT_LT(flights, 4);
+        ASSERT_TRUE(StepUntil([&] { return Perched(pigeon); }, 10));
+        ASSERT_TRUE(StepUntil([&] { return Flying(pigeon); }, 1.1f));
+    }
+    // The rooms here are of a zone of their own: the pigeon's room tells which zone to look in.
+    ASSERT_TRUE(StepUntil([&] { return !Flying(pigeon) || pigeon.Depth() == back->Depth; }, 10));
+    EXPECT_TRUE(Flying(pigeon)) << "the depth changed only on landing";
 }
 
 TEST_F(BirdsTest, CollidingMeansOverlappingSceneryOrLeavingTheRoom) {

@@ -1,11 +1,13 @@
 // The character base: sequences made from the image, two-phase creation, idle-action rebuilds and
 // stopping the player with a line.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "adventure/behaviors/FollowAndTalkBehavior.h"
 #include "adventure/behaviors/IdleAction.h"
+#include "engine/core/JexRandom.h"
 #include "game/characters/Brother.h"
 #include "game/characters/CousinNina.h"
 #include "game/characters/Dad.h"
@@ -15,6 +17,7 @@
 #include "game/characters/Peabody.h"
 #include "game/objects/Chair.h"
 #include "game/objects/KiddieFurniture.h"
+#include "game/world/GameWorld.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 namespace BrolloCharacterTest {
@@ -66,6 +69,22 @@ TEST_F(CharacterTest, SequencesFollowTheImage) {
         auto fresh = std::make_shared<Jexora::JexAnimation>("Mom");
         EXPECT_EQ(*fresh->GetSequence("GestureBack")->Frames, (std::vector<int>{6, 7}));
     });
+}
+
+TEST_F(CharacterTest, TheRandomDrawStaysBelowOneWhereTheGeneratorsFloatRoundsUpToIt) {
+    Start([] {});
+    // The seed whose next state is the generator's largest: 16807 times it is -2 modulo 2^32.
+    std::uint32_t inverse = 16807;
+    for (int i = 0; i < 5; ++i) inverse *= 2 - 16807 * inverse;
+    const std::uint32_t seed = 0xFFFFFFFEu * inverse;
+    ASSERT_EQ(Jexora::JexRandom(seed).Next(), 1.0f);
+    Jexora::JexRandom& random = *Jexora::JexGame::Random;
+    const std::uint32_t kept = random.GetSeed();
+    random.SetSeed(seed);
+    const float draw = Brollo::GameWorld::Random();
+    random.SetSeed(kept);
+    EXPECT_LT(draw, 1.0f);
+    EXPECT_GT(draw, 0.999f);
 }
 
 TEST_F(CharacterTest, SecondPhaseKeepsChairSettingsAndBehaviours) {

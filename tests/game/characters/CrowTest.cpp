@@ -3,8 +3,8 @@
 
 #include "adventure/objects/SimpleObjects.h"
 #include "game/characters/Crow.h"
-#include "game/food/CrowsNest.h"
 #include "game/food/ServingSpoon.h"
+#include "game/yard/CrowsNest.h"
 #include "tests/game/characters/BirdFixture.h"
 
 namespace BrolloCharacterTest {

@@ -7,9 +7,9 @@
 #include "game/characters/GrannyInventory.h"
 #include "game/characters/UncleLeon.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/HeatLamp.h"
 #include "game/rooms/GameRooms.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HeatLamp.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 namespace BrolloCharacterTest {

@@ -12,9 +12,9 @@
 #include "game/characters/InterruptedBehavior.h"
 #include "game/characters/Mom.h"
 #include "game/characters/StoryInterruptBehavior.h"
-#include "game/food/HeatLamp.h"
 #include "game/rooms/GameRooms.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HeatLamp.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 namespace BrolloCharacterTest {

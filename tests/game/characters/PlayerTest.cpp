@@ -1,17 +1,20 @@
 // The player character: aiming and firing the sprout shooter by pad and by touch, the ham-bone
 // goal, and the rules while pushing Granny or holding the bird.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/input/JexTouch.h"
+#include "engine/sound/JexSound.h"
+#include "engine/sound/SoundEffect.h"
 #include "game/characters/Granny.h"
 #include "game/characters/MrPickles.h"
 #include "game/food/BrolloBird.h"
-#include "game/food/HamBone.h"
-#include "game/food/Slingshot.h"
 #include "game/objects/StairsPieces.h"
 #include "game/rooms/GameRooms.h"
+#include "game/shooter/Slingshot.h"
 #include "game/story/StoryFlag.h"
+#include "game/yard/HamBone.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 namespace BrolloCharacterTest {
@@ -136,6 +139,25 @@ TEST_F(PlayerTest, TouchAimsOnlyWhileAimingAndLettingGoClearsIt) {
     Aim(true);
     Pull(0.0f);
     EXPECT_EQ(Shots(), before);
+}
+
+TEST_F(PlayerTest, WalkingEitherWayPlaysFootsteps) {
+    Start([] {});
+    Jexora::JexGame& game = *Jexora::JexGame::Instance;
+    if (!game.HasSound("Step")) game.AddSound("Step");
+    const Platform::ClipId clip = game.GetSound("Step")->SoundEffect->Clip();
+    auto steps = [&] {
+        const auto& sounds = harness->platform.Sounds();
+        return std::count_if(sounds.begin(), sounds.end(),
+                             [clip](const Platform::RecordedSound& s) { return s.Clip == clip; });
+    };
+    for (Platform::Key key : {Platform::Key::Right, Platform::Key::Left}) {
+        const auto before = steps();
+        Key(key, true);
+        StepSeconds(1.5f);
+        Key(key, false);
+        EXPECT_GT(steps(), before) << (key == Platform::Key::Right ? "walking right" : "walking left");
+    }
 }
 
 TEST_F(PlayerTest, BoneIntoTheFrontYardBringsTheDogHomeOnce) {

@@ -5,11 +5,11 @@
 #include "adventure/behaviors/TimedBehavior.h"
 #include "game/food/BrolloBird.h"
 #include "game/food/Gravy.h"
-#include "game/food/KitchenFixtures.h"
 #include "game/food/Oven.h"
 #include "game/food/PeabodyBuiltinOvens.h"
 #include "game/food/PlainFoodItems.h"
-#include "game/food/Sink.h"
+#include "game/kitchen/KitchenFixtures.h"
+#include "game/kitchen/Sink.h"
 #include "game/story/StoryFlag.h"
 #include "tests/game/objects/ObjectFixture.h"
 

@@ -1,18 +1,18 @@
 #include <memory>
 
-#include "game/food/CrowsNest.h"
-#include "game/food/FakeOwl.h"
-#include "game/food/FenceBoard.h"
-#include "game/food/HamBone.h"
-#include "game/food/HeatLamp.h"
 #include "game/food/Potatoes.h"
-#include "game/food/SatelliteDish.h"
 #include "game/food/ServingSpoon.h"
-#include "game/food/Slingshot.h"
-#include "game/food/SlingshotAmmo.h"
-#include "game/food/TV.h"
-#include "game/food/YardItems.h"
+#include "game/shooter/Slingshot.h"
+#include "game/shooter/SlingshotAmmo.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/SatelliteDish.h"
+#include "game/television/TV.h"
+#include "game/yard/CrowsNest.h"
+#include "game/yard/FakeOwl.h"
+#include "game/yard/FenceBoard.h"
+#include "game/yard/HamBone.h"
+#include "game/yard/HeatLamp.h"
+#include "game/yard/YardItems.h"
 #include "tests/game/objects/ObjectFixture.h"
 
 namespace BrolloTest {

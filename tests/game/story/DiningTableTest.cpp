@@ -5,13 +5,14 @@
 #include "adventure/state/World.h"
 #include "game/food/BrolloBird.h"
 #include "game/food/PlainFoodItems.h"
-#include "game/food/YardItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/PlainFurniture.h"
 #include "game/story/DiningTable.h"
 #include "game/story/ScriptedWalk.h"
 #include "game/story/StoryFlag.h"
+#include "game/story/TableCloth.h"
 #include "game/story/TableFoodItems.h"
+#include "game/yard/YardItems.h"
 #include "tests/game/story/StoryHarness.h"
 
 namespace BrolloTest {

@@ -1,13 +1,12 @@
-#include "game/food/FenceBoard.h"
+#include "game/yard/FenceBoard.h"
 
 #include "adventure/rooms/Room.h"
 #include "adventure/state/World.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
-#include "game/food/HamBone.h"
-#include "game/food/YardItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/HamBone.h"
+#include "game/yard/YardItems.h"
 
 namespace Brollo {
 
@@ -16,7 +15,7 @@ FenceBoard::FenceBoard() : InteractableEntity("FenceBoard") {
     HorizontalVolumeDecayFactor = 5;
 }
 
-bool FenceBoard::DogInHole() { return Story::Has(StoryFlag::PicklesMissing) && !Cast::MrPickles(); }
+bool FenceBoard::DogInHole() { return Story::Has(StoryFlag::PicklesMissing) && !GameWorld::MrPickles(); }
 
 const std::string& FenceBoard::Name() const {
     static const std::string board = "Loose Board", hole = "Hole in the Fence";
@@ -57,14 +56,14 @@ bool FenceBoard::ItemInteract(Questrel::InventoryItem& item) {
             board->Gravity = board->BaseGravity;
         }
         PlaySound("WoodSqueak");
-        FoodWorld::PlayerSays("Ooof! There we go!");
+        GameWorld::PlayerSays("Ooof! There we go!");
     } else if (dynamic_cast<HamBone*>(&item) && !Visible) {
         if (DogInHole() && room) {
-            FoodWorld::PlayerSays("Mr. Pickles!");
-            Cast::MakeMrPickles(*room, MidX());
+            GameWorld::PlayerSays("Mr. Pickles!");
+            GameWorld::MakeMrPickles(*room, MidX());
             PlaySound("DogBark");
         } else {
-            FoodWorld::PlayerSays("No reason to do that now!");
+            GameWorld::PlayerSays("No reason to do that now!");
         }
     }
     return false;
@@ -76,7 +75,7 @@ void FenceBoard::Update(float secondsElapsed) {
     barkSeconds -= secondsElapsed;
     if (barkSeconds < 0) {
         PlaySound("DogBark");
-        barkSeconds = 1 + 5 * FoodWorld::Random();
+        barkSeconds = 1 + 5 * GameWorld::Random();
     }
 }
 

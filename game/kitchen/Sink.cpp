@@ -1,4 +1,4 @@
-#include "game/food/Sink.h"
+#include "game/kitchen/Sink.h"
 
 #include <memory>
 

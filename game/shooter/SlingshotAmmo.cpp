@@ -1,4 +1,4 @@
-#include "game/food/SlingshotAmmo.h"
+#include "game/shooter/SlingshotAmmo.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include "engine/core/JexScene.h"
 #include "engine/core/Truncate.h"
 #include "engine/graphics/JexImage.h"
-#include "game/food/FoodWorld.h"
 #include "game/objects/ArtPixels.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -45,7 +45,7 @@ SlingshotAmmo::SlingshotAmmo() {
     SetImage(ShotImage());
     depth = 0.4f;
     Gravity = Px(100);
-    Restitution = 0.4f + 0.2f * FoodWorld::Random();
+    Restitution = 0.4f + 0.2f * GameWorld::Random();
     SetCollisionGroup(CollisionGroupName);
 }
 

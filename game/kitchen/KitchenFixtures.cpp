@@ -1,10 +1,9 @@
-#include "game/food/KitchenFixtures.h"
+#include "game/kitchen/KitchenFixtures.h"
 
 #include <memory>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/items/InventoryItem.h"
-#include "engine/core/Truncate.h"
 #include "engine/graphics/JexAnimation.h"
 #include "game/objects/ArtPixels.h"
 
@@ -16,14 +15,12 @@ using Questrel::InventoryItem;
 
 namespace {
 
-int Art(float artPixels) { return Jexora::TruncateToInt(Px(artPixels)); }
-
 void SetFridgeShelf(Questrel::ItemContainer& fridge, float itemX) {
     fridge.SetName("Fridge");
     fridge.SetItemXOffset(Px(itemX));
     fridge.SetItemYOffset(Px(10));
-    fridge.MaxItemWidth = Art(9);
-    fridge.MaxItemHeight = Art(7);
+    fridge.MaxItemWidth = WholePx(9);
+    fridge.MaxItemHeight = WholePx(7);
 }
 
 }  // namespace

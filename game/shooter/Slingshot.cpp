@@ -1,4 +1,4 @@
-#include "game/food/Slingshot.h"
+#include "game/shooter/Slingshot.h"
 
 #include <memory>
 #include <vector>
@@ -16,11 +16,11 @@
 #include "engine/ui/HelpDisplay.h"
 #include "engine/ui/JexUI.h"
 #include "game/food/BrusselSprouts.h"
-#include "game/food/FoodWorld.h"
-#include "game/food/SlingshotAmmo.h"
 #include "game/objects/ArtPixels.h"
+#include "game/shooter/SlingshotAmmo.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -85,7 +85,7 @@ void Slingshot::CreateBrusselShooter() {
     IsBrusselShooter = true;
     SetLookAtString("It shoots brussels sprouts.\nBest use for them, really.");
 
-    Questrel::AdventurePlayer* player = FoodWorld::Player();
+    Questrel::AdventurePlayer* player = GameWorld::Player();
     if (!player || player->CarriedItem != this) return;
     ShowAimButton();
     std::shared_ptr<Jexora::HelpDisplay> help = helpDisplay;
@@ -104,9 +104,9 @@ std::string_view Slingshot::GetItemInteractText(InventoryItem& item) {
 bool Slingshot::ItemInteract(InventoryItem& item) {
     if (!dynamic_cast<BrusselSprouts*>(&item)) return false;
     Story::SetAndSave(StoryFlag::HaveBrusselShooter);
-    FoodWorld::RemoveFromPlay(*this);
-    FoodWorld::RemoveFromPlay(item);
-    if (Questrel::AdventurePlayer* player = FoodWorld::Player()) player->CarriedItem = this;
+    GameWorld::RemoveFromPlay(*this);
+    GameWorld::RemoveFromPlay(item);
+    if (Questrel::AdventurePlayer* player = GameWorld::Player()) player->CarriedItem = this;
     CreateBrusselShooter();
     return false;
 }
@@ -138,14 +138,14 @@ void Slingshot::Shoot(Questrel::RoomObject& entity, Jexora::JexColor color, JexM
     shot->SetRoom(room);
     if (room) shot->FloorLevel = room->FloorMid();
     shot->Color = color;
-    if (auto scene = FoodWorld::Scene()) scene->AddObject(shot);
+    if (auto scene = GameWorld::Scene()) scene->AddObject(shot);
     // Joining the scene stills a moving object, so the velocity comes after.
     shot->DX = dx;
     shot->DY = dy;
 }
 
 void Slingshot::DrawShotPath(JexMath::Vector2 point, JexMath::Vector2 direction) {
-    auto scene = FoodWorld::Scene();
+    auto scene = GameWorld::Scene();
     if (!scene || !JexGame::Instance) return;
     const auto& context = scene->GraphicsContext;
     if (!context) return;

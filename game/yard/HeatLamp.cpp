@@ -1,13 +1,12 @@
-#include "game/food/HeatLamp.h"
+#include "game/yard/HeatLamp.h"
 
 #include "adventure/actors/BehavingActor.h"
 #include "engine/core/Truncate.h"
 #include "engine/graphics/Jex2DGraphicsContext.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
-#include "game/food/YardItems.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/YardItems.h"
 
 namespace Brollo {
 
@@ -43,36 +42,36 @@ bool HeatLamp::ItemInteract(Questrel::InventoryItem& item) {
     if (!dynamic_cast<PropaneTank*>(&item)) return false;
     havePropane = true;
     Story::SetAndSave(StoryFlag::PropaneInHeater);
-    FoodWorld::PlayerSays("That should work!");
-    FoodWorld::RemoveFromPlay(item);
+    GameWorld::PlayerSays("That should work!");
+    GameWorld::RemoveFromPlay(item);
     PlaySound("DefaultItem");
     return true;
 }
 
 bool HeatLamp::Interact(Questrel::RoomObject& entity) {
-    if (!FoodWorld::IsPlayer(entity)) return false;
+    if (!GameWorld::IsPlayer(entity)) return false;
     if (!havePropane) {
-        FoodWorld::PlayerSays("Argh - it is out of propane!");
+        GameWorld::PlayerSays("Argh - it is out of propane!");
         return false;
     }
     if (On) {
-        FoodWorld::PlayerSays("And lose this sweet warmth?\nI don't think so!");
+        GameWorld::PlayerSays("And lose this sweet warmth?\nI don't think so!");
         return false;
     }
     On = true;
     Story::SetAndSave(StoryFlag::HeaterOn);
     PlaySound("DefaultItem");
-    Questrel::BehavingActor* granny = Cast::Granny();
+    Questrel::BehavingActor* granny = GameWorld::Granny();
     if (granny && granny->Room() == Room()) {
-        const std::string complaint = Cast::GrannyComplaint();
+        const std::string complaint = GameWorld::GrannyComplaint();
         if (!complaint.empty()) {
             granny->SayText(complaint);
         } else {
             granny->SayText("Nice and warm!\nThanks, Honey!");
-            if (Story::Has(StoryFlag::BrolloInOven)) Cast::TriggerGrannyStory();
+            if (Story::Has(StoryFlag::BrolloInOven)) GameWorld::TriggerGrannyStory();
         }
     } else {
-        FoodWorld::PlayerSays("Oooh! Nice and warm\nunder this heater, now!");
+        GameWorld::PlayerSays("Oooh! Nice and warm\nunder this heater, now!");
     }
     return true;
 }

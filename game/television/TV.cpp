@@ -1,4 +1,4 @@
-#include "game/food/TV.h"
+#include "game/television/TV.h"
 
 #include <memory>
 #include <vector>
@@ -7,9 +7,8 @@
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/sound/JexSoundInstance.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -59,7 +58,7 @@ void TV::EndInterrupt() {
     interruptRespondSeconds = RespondSeconds;
 }
 
-void TV::ResetCheer() { cheerSeconds = 20 + 10 * FoodWorld::Random(); }
+void TV::ResetCheer() { cheerSeconds = 20 + 10 * GameWorld::Random(); }
 
 float TV::LightLevel() const {
     if (CurrentSequenceName() == "Off") return 0.5f;
@@ -89,11 +88,11 @@ std::string_view TV::LookAtString() const { return On ? "The Thanksgiving footba
 
 void TV::RespondToInterrupt() {
     if (Interrupted) {
-        Cast::LeonFreakOut();
-        Cast::SendDadTo(*this);
+        GameWorld::LeonFreakOut();
+        GameWorld::SendDadTo(*this);
     } else {
-        Cast::LeonCalm();
-        Cast::StopDadAt(*this);
+        GameWorld::LeonCalm();
+        GameWorld::StopDadAt(*this);
     }
 }
 
@@ -125,7 +124,7 @@ void TV::Update(float secondsElapsed) {
                 Play("Off");
             }
             interruptOn = !interruptOn;
-            interruptSeconds = 0.25f + 0.5f * FoodWorld::Random();
+            interruptSeconds = 0.25f + 0.5f * GameWorld::Random();
         }
     } else {
         if (interruptOn) {
@@ -135,7 +134,7 @@ void TV::Update(float secondsElapsed) {
         }
         cheerSeconds -= secondsElapsed;
         if (cheerSeconds <= 0) {
-            if (Story::Has(StoryFlag::LeonArrived)) Cast::LeonCheer();
+            if (Story::Has(StoryFlag::LeonArrived)) GameWorld::LeonCheer();
             PlaySound("FootballCheer");
             ResetCheer();
         }

@@ -1,14 +1,13 @@
-#include "game/food/SatelliteDish.h"
+#include "game/television/SatelliteDish.h"
 
 #include "adventure/rooms/Room.h"
-#include "game/food/Cast.h"
-#include "game/food/FakeOwl.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/Potatoes.h"
-#include "game/food/TV.h"
 #include "game/objects/ArtPixels.h"
 #include "game/story/InGame.h"
 #include "game/story/StoryFlag.h"
+#include "game/television/TV.h"
+#include "game/world/GameWorld.h"
+#include "game/yard/FakeOwl.h"
 
 namespace Brollo {
 
@@ -20,12 +19,12 @@ SatelliteDish::SatelliteDish() : InteractableEntity("SatteliteDish") {
 
 void SatelliteDish::AddedToRoom() {
     InteractableEntity::AddedToRoom();
-    perch = Cast::AddPerch(*this, Px(2), Px(4));
+    perch = GameWorld::AddPerch(*this, Px(2), Px(4));
 }
 
 void SatelliteDish::RemovedFromRoom() {
     InteractableEntity::RemovedFromRoom();
-    Cast::RemovePerches(*this);
+    GameWorld::RemovePerches(*this);
     perch = nullptr;
 }
 
@@ -49,14 +48,14 @@ std::string_view SatelliteDish::GetItemInteractText(Questrel::InventoryItem& ite
 bool SatelliteDish::ItemInteract(Questrel::InventoryItem& item) {
     auto* owl = dynamic_cast<FakeOwl*>(&item);
     if (!owl) return false;
-    FoodWorld::TakeFromPlayer(*owl);
+    GameWorld::TakeFromPlayer(*owl);
     PlaceOwl(*owl, true);
-    FoodWorld::PlayerSays("That should keep the pigeons away!");
-    Cast::DisturbPerch(perch);
+    GameWorld::PlayerSays("That should keep the pigeons away!");
+    GameWorld::DisturbPerch(perch);
     Story::SetAndSave(StoryFlag::ScaredPigeon);
     if (Potatoes* potatoes = Potatoes::Instance.Get()) potatoes->Play("Peeled");
     if (InGame* game = InGame::Instance()) game->CheckMomStuff();
-    Cast::ResetIdleActions(Cast::Dad());
+    GameWorld::ResetIdleActions(GameWorld::Dad());
     return true;
 }
 

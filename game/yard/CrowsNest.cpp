@@ -1,4 +1,4 @@
-#include "game/food/CrowsNest.h"
+#include "game/yard/CrowsNest.h"
 
 #include <memory>
 
@@ -6,11 +6,10 @@
 #include "adventure/rooms/Room.h"
 #include "adventure/state/World.h"
 #include "engine/core/JexPixelScene.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/food/ServingSpoon.h"
-#include "game/food/SlingshotAmmo.h"
 #include "game/objects/ArtPixels.h"
+#include "game/shooter/SlingshotAmmo.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -49,12 +48,12 @@ void CrowsNest::Update(float secondsElapsed) {
     if (fellOut) {
         if (Questrel::Room* nestRoom = Room()) held->FloorLevel = nestRoom->FloorMid();
         held->SetDepth(depthBak);
-        if (dynamic_cast<ServingSpoon*>(held)) FoodWorld::PlayerSays("Got it!");
+        if (dynamic_cast<ServingSpoon*>(held)) GameWorld::PlayerSays("Got it!");
         heldObject = nullptr;
         return;
     }
 
-    auto scene = FoodWorld::Scene();
+    auto scene = GameWorld::Scene();
     if (!scene) return;
     auto hit = scene->CheckCollision(*held, SlingshotAmmo::CollisionGroupName);
     auto* shot = dynamic_cast<MovingRoomObject*>(hit.get());
@@ -75,7 +74,7 @@ void CrowsNest::Update(float secondsElapsed) {
     else
         shot->DY = shot->DY * shot->Restitution;
     shot->SetCollisionEnabled(false);
-    Cast::DisruptCrow();
+    GameWorld::DisruptCrow();
 }
 
 }  // namespace Brollo

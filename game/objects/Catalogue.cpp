@@ -1,3 +1,5 @@
+#include "game/objects/Catalogue.h"
+
 #include <vector>
 
 #include "adventure/editing/ItemInfo.h"
@@ -5,17 +7,12 @@
 #include "adventure/editing/ItemInventory.h"
 #include "game/characters/Crow.h"
 #include "game/food/CookingPots.h"
-#include "game/food/CrowsNest.h"
-#include "game/food/FenceBoard.h"
-#include "game/food/HeatLamp.h"
-#include "game/food/KitchenFixtures.h"
 #include "game/food/Oven.h"
 #include "game/food/PeabodyBuiltinOvens.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/food/Potatoes.h"
-#include "game/food/SatelliteDish.h"
-#include "game/food/Sink.h"
-#include "game/food/TV.h"
+#include "game/kitchen/KitchenFixtures.h"
+#include "game/kitchen/Sink.h"
 #include "game/objects/Appliances.h"
 #include "game/objects/Bed.h"
 #include "game/objects/BedParents.h"
@@ -38,17 +35,18 @@
 #include "game/objects/Trellis.h"
 #include "game/objects/WallOutlet.h"
 #include "game/story/DiningTable.h"
-#include "game/story/InGame.h"
 #include "game/story/TableFoodItems.h"
+#include "game/television/SatelliteDish.h"
+#include "game/television/TV.h"
+#include "game/yard/CrowsNest.h"
+#include "game/yard/FenceBoard.h"
+#include "game/yard/HeatLamp.h"
 
 namespace Brollo {
 
 using Questrel::ItemInfo;
 
-// The placeable types of the edit mode and of the room layouts, by category in browsing order.
-void InGame::InitializeItemBrowser() {
-    AdventureGameState::InitializeItemBrowser();
-    Questrel::ItemInventory& catalogue = *ItemInventory();
+void AddPlaceableTypes(Questrel::ItemInventory& catalogue) {
     catalogue.AddItemCategory({"Simple Furniture",
                                {
                                    ItemInfo::Of<Sink>("Sink"),

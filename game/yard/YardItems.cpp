@@ -1,4 +1,4 @@
-#include "game/food/YardItems.h"
+#include "game/yard/YardItems.h"
 
 namespace Brollo {
 

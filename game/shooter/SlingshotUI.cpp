@@ -1,4 +1,4 @@
-#include "game/food/SlingshotUI.h"
+#include "game/shooter/SlingshotUI.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "game/food/FakeOwl.h"
+#include "game/yard/FakeOwl.h"
 
 #include "adventure/rooms/Room.h"
-#include "game/food/FoodWorld.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -13,7 +13,7 @@ FakeOwl::FakeOwl() : InventoryItem("Owl") {
 
 Questrel::InventoryItem* FakeOwl::Pickup(Questrel::RoomObject& entity, bool playSound) {
     if (Story::Has(StoryFlag::ScaredPigeon)) {
-        FoodWorld::PlayerSays("I think I'll leave him there\nto keep the pigeons away.");
+        GameWorld::PlayerSays("I think I'll leave him there\nto keep the pigeons away.");
         return nullptr;
     }
     return InventoryItem::Pickup(entity, playSound);
@@ -21,7 +21,7 @@ Questrel::InventoryItem* FakeOwl::Pickup(Questrel::RoomObject& entity, bool play
 
 bool FakeOwl::Drop(float x, float y, Questrel::Room* room) {
     if (room && room->Name == "PeabodyBackyard" && !peabodyBackyardText.empty()) {
-        FoodWorld::PlayerSays(peabodyBackyardText);
+        GameWorld::PlayerSays(peabodyBackyardText);
         peabodyBackyardText.clear();
     }
     return InventoryItem::Drop(x, y, room);

@@ -1,11 +1,10 @@
-#include "game/food/HamBone.h"
+#include "game/yard/HamBone.h"
 
 #include "adventure/actors/BehavingActor.h"
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "engine/graphics/JexAnimation.h"
-#include "game/food/Cast.h"
-#include "game/food/FoodWorld.h"
 #include "game/story/StoryFlag.h"
+#include "game/world/GameWorld.h"
 
 namespace Brollo {
 
@@ -28,27 +27,27 @@ void HamBone::StartInteraction() {
 
 Questrel::InventoryItem* HamBone::Pickup(Questrel::RoomObject& entity, bool playSound) {
     if (Story::Has(StoryFlag::PicklesFound)) {
-        FoodWorld::PlayerSays("I'll leave that for Mr. Pickles.");
+        GameWorld::PlayerSays("I'll leave that for Mr. Pickles.");
         return nullptr;
     }
-    if (Questrel::BehavingActor* dog = Cast::MrPickles()) dog->InterruptBehavior();
+    if (Questrel::BehavingActor* dog = GameWorld::MrPickles()) dog->InterruptBehavior();
     return InventoryItem::Pickup(entity, playSound);
 }
 
 void HamBone::DoExtraPickupStuff(Questrel::RoomObject& entity) {
     InventoryItem::DoExtraPickupStuff(entity);
-    Questrel::BehavingActor* dog = Cast::MrPickles();
+    Questrel::BehavingActor* dog = GameWorld::MrPickles();
     if (dog && Occupier == dog) dog->InterruptBehavior();
 }
 
 bool HamBone::CanPutInContainer(Questrel::ItemContainer& container) {
-    if (Cast::DogFollowsBone()) Cast::MrPickles()->InterruptBehavior();
+    if (GameWorld::DogFollowsBone()) GameWorld::MrPickles()->InterruptBehavior();
     return true;
 }
 
 bool HamBone::Drop(float x, float y, Questrel::Room* room) {
-    if (Cast::DogFollowsBone()) {
-        Questrel::BehavingActor* dog = Cast::MrPickles();
+    if (GameWorld::DogFollowsBone()) {
+        Questrel::BehavingActor* dog = GameWorld::MrPickles();
         dog->InterruptBehavior();
         if (dog->HasBehavior("SimpleInteract"))
             dog->GetBehavior<Questrel::SimpleInteractBehavior>("SimpleInteract").StartInteract(*this, nullptr);
