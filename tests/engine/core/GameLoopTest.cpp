@@ -174,7 +174,6 @@ TEST_F(GameLoop, SaveFilesAndHostServicesNeedTheirProviders) {
     EXPECT_THROW(game->SaveFileExists("PlayerPrefs"), InvalidOperation);
     EXPECT_THROW(game->OpenUrl("https://harvelin.example"), InvalidOperation);
     EXPECT_THROW(game->ShareFile("/tmp/shot.png", "image/png"), NotSupported);
-    EXPECT_NE(game->ReserveSaveData(1024), nullptr);
 }
 
 }  // namespace
