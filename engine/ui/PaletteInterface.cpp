@@ -120,6 +120,7 @@ void PaletteInterface::ClearColorData(JexImage& colorImage) {
 void PaletteInterface::UpdateColorImage() {
     // The frame and the marker are measured against the scale itself, not a whole number of it.
     const float s = JexUI::DefaultScale();
+    const float far = static_cast<float>(boxSize) - s;
     imageWidth = Columns * boxSize;
     const int rows = std::min(RoundUpDiv(Count(), Columns), MaxRows);
     currentRowsPerChunk = rows;
@@ -164,7 +165,6 @@ void PaletteInterface::UpdateColorImage() {
                 JexColor pixel = color;
                 const auto x = static_cast<float>(j);
                 const auto y = static_cast<float>(k2);
-                const float far = static_cast<float>(boxSize) - s;
                 if (x < s || x >= far || y < s || y >= far)
                     pixel = JexColor::Black;
                 else if (special && x < 4 * s && y < 4 * s)
