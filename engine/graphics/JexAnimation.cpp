@@ -155,6 +155,7 @@ void JexAnimation::PlaySequence(const std::string& name, float startPosition, bo
 void JexAnimation::PlaySequence(const std::shared_ptr<JexAnimationSequence>& sequence, float startPosition,
                                 bool revert) {
     if (!sequence) throw ArgumentError("JexAnimation: no sequence to play");
+    ++plays;
     revertSequence = revert && sequence != currentSequence ? currentSequence : nullptr;
     currentSequence = sequence;
     const int count = sequence->FrameCount();
@@ -256,9 +257,11 @@ void JexAnimation::Update(float secondsElapsed) {
 
     if (!sequence->Loop && position >= static_cast<float>(count)) {
         std::function<void()> finish = sequence->FinishAction;
+        const unsigned playsBefore = plays;
         if (finish) finish();
-        // The finish action may have played another sequence: that one starts where it was put.
-        if (currentSequence != sequence) return;
+        // The finish action may have played a sequence, this one again or another: it starts
+        // where it was put.
+        if (plays != playsBefore) return;
         if (std::shared_ptr<JexAnimationSequence> revert = revertSequence) {
             revertSequence.reset();
             PlaySequence(revert, 0, false);

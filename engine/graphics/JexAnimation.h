@@ -99,6 +99,8 @@ private:
     int currentFrame = 0;
     std::shared_ptr<JexAnimationSequence> currentSequence;
     std::shared_ptr<JexAnimationSequence> revertSequence;
+    /// Counts the sequences played, so that an update sees whether its finish action played one.
+    unsigned plays = 0;
     JexMath::Rectangle spriteSubRectangle;
 };
 

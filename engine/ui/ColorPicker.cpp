@@ -47,6 +47,15 @@ std::shared_ptr<Border> WhiteFrame(float thickness, std::shared_ptr<UIElement> c
     return frame;
 }
 
+/// A frame that fills its place in the row, so the square's and the bar's frames reach as far
+/// down as the editors beside them.
+std::shared_ptr<Border> StretchedWhiteFrame(float thickness, std::shared_ptr<UIElement> child) {
+    std::shared_ptr<Border> frame = WhiteFrame(thickness, std::move(child));
+    frame->HorizontalAlignment = EHorizontalAlignment::Stretch;
+    frame->VerticalAlignment = EVerticalAlignment::Stretch;
+    return frame;
+}
+
 std::shared_ptr<LeftRightValueEditor> ByteEditor(const std::string& label) {
     auto editor = std::make_shared<LeftRightValueEditor>(TR::T(label));
     editor->IntAlign = true;
@@ -107,7 +116,7 @@ ColorPicker::ColorPicker(int size) : size(size) {
     svDock->HorizontalPadding = s;
     svDock->VerticalPadding = s;
     svDock->Children().push_back(svPicker);
-    top->Children().push_back(WhiteFrame(s, svDock));
+    top->Children().push_back(StretchedWhiteFrame(s, svDock));
 
     // The hue bar: 359 at the top falling to 0 at the bottom.
     for (int i = 0; i < size; ++i) {
@@ -128,7 +137,7 @@ ColorPicker::ColorPicker(int size) : size(size) {
     hueCursor->VerticalAlignment = EVerticalAlignment::Top;
     hueCursorWrapper->SetChild(hueCursor);
     hueDock->Children().push_back(hueCursorWrapper);
-    top->Children().push_back(WhiteFrame(s, hueDock));
+    top->Children().push_back(StretchedWhiteFrame(s, hueDock));
 
     auto editors = std::make_shared<VerticalStack>();
     redValue = ByteEditor("Red");

@@ -118,7 +118,9 @@ void PaletteInterface::ClearColorData(JexImage& colorImage) {
 }
 
 void PaletteInterface::UpdateColorImage() {
-    const int s = std::max(0, TruncateToInt(JexUI::DefaultScale()));
+    // The frame and the marker are measured against the scale itself, not a whole number of it.
+    const float s = JexUI::DefaultScale();
+    const float far = static_cast<float>(boxSize) - s;
     imageWidth = Columns * boxSize;
     const int rows = std::min(RoundUpDiv(Count(), Columns), MaxRows);
     currentRowsPerChunk = rows;
@@ -161,9 +163,11 @@ void PaletteInterface::UpdateColorImage() {
         for (int k2 = 0; k2 < boxSize; ++k2) {
             for (int j = 0; j < boxSize; ++j) {
                 JexColor pixel = color;
-                if (j < s || j >= boxSize - s || k2 < s || k2 >= boxSize - s)
+                const auto x = static_cast<float>(j);
+                const auto y = static_cast<float>(k2);
+                if (x < s || x >= far || y < s || y >= far)
                     pixel = JexColor::Black;
-                else if (special && j < 4 * s && k2 < 4 * s)
+                else if (special && x < 4 * s && y < 4 * s)
                     pixel = (j % 2) == (k2 % 2) ? JexColor::Black : JexColor::White;
                 image->SetPixel(x0 + j, y0 + k2, pixel);
             }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -6,7 +7,18 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JexPixelScene.h"
 #include "engine/host/AppStore.h"
+#include "engine/host/EngineHost.h"
+#include "engine/host/EngineMouseHandler.h"
+#include "engine/host/JexLeaderboardInterface.h"
+#include "engine/input/JexTouch.h"
+#include "engine/input/MouseCursor.h"
+#include "engine/save/DummyStorageManager.h"
+#include "engine/sound/JexSound.h"
+#include "engine/sound/SoundEffect.h"
+#include "engine/ui/UIElement.h"
+#include "platform/Input.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace CoreTest {
@@ -46,6 +58,126 @@ TEST(ScreenScale, SteppedModeStopsAtTheMaximumButNeverBelowTheMinimum) {
     EXPECT_THROW(game.SetScreenScale(0, 768, 0, 0, -1.0f), ArgumentError);
     JexGame::ScreenScale = 1;
     Platform::SetCurrent(nullptr);
+}
+
+/// Every step of a frame that can be watched writes its name into the log; steps that have no
+/// hook of their own are seen by the change they make, noted at the next hook.
+class UpdateOrder : public GameFixture {
+protected:
+    struct Storage : DummyStorageManager {
+        explicit Storage(UpdateOrder& test) : test(test) {}
+        void Update(float) override { test.Mark("storage"); }
+        UpdateOrder& test;
+    };
+    struct Root : UIElement {
+        Root(UpdateOrder& test, std::string name) : test(test), name(std::move(name)) {}
+        bool HandleTouch(const JexTouch& touch) override {
+            test.Mark(touch.TouchID == EngineMouseHandler::MouseTouchID ? "mouse" : "touch");
+            return true;
+        }
+        void Update(float) override { test.Mark(name); }
+        UpdateOrder& test;
+        std::string name;
+    };
+    struct Board : JexLeaderboardInterface {
+        explicit Board(UpdateOrder& test) : test(test) {}
+        void Update(float) override { test.Mark("leaderboard"); }
+        UpdateOrder& test;
+    };
+    struct State : JexGameState {
+        explicit State(UpdateOrder& test) : test(test) {}
+        void Update(float) override { test.Mark("state"); }
+        bool UpdateTransition(float) override {
+            test.Mark("transition");
+            return true;
+        }
+        UpdateOrder& test;
+    };
+    struct Object : JexObject {
+        explicit Object(UpdateOrder& test) : test(test) {}
+        void Update(float) override { test.Mark("scene"); }
+        UpdateOrder& test;
+    };
+
+    void TearDown() override {
+        AppStore::LeaderboardInterface.reset();
+        JexGame::SupportsTouch = false;
+        game.reset();
+        SoundEffect::ReleaseAll();
+        GameFixture::TearDown();
+    }
+
+    void Mark(const std::string& step) {
+        auto once = [this](bool changed, const char* name) {
+            if (changed && std::find(log.begin(), log.end(), name) == log.end()) log.push_back(name);
+        };
+        once(game->TotalSecondsElapsed() > 0, "clock");
+        once(!JexGame::InputManager->IsDown("Probe"), "input");
+        once(game->MouseCursor->ScreenPosition() != cursorBefore, "cursor");
+        once(game->MusicFade() != 0, "music");
+        log.push_back(step);
+    }
+
+    std::vector<std::string> log;
+    JexMath::Vector2 cursorBefore;
+};
+
+TEST_F(UpdateOrder, OneFrameRunsItsStepsInTheirOrder) {
+    game->StorageManager = std::make_shared<Storage>(*this);
+    game->AddFrameDelayedAction({0, [this] { Mark("delayed"); }});
+
+    // The mouse button comes up this frame: the platform's mouse is routed as a touch (id 0), then
+    // the host's mouse handler adds its own.
+    JexGame::SupportsTouch = true;
+    Platform::InputFrame frame;
+    frame.MousePresent = true;
+    frame.MouseX = 200;
+    frame.MouseY = 100;
+    frame.MouseUp[0] = true;
+    platform->ScriptedInput().Events().ReplaceNextFrame(frame);
+    platform->ScriptedInput().Events().NextFrame();
+    EngineHost host;
+    host.MouseHandler = std::make_shared<EngineMouseHandler>();
+    host.MouseHandler->OnMouseEvent(EngineMouseHandler::MouseEventType::MouseDown, {10, 10});
+    game->SetGameHost(&host);
+
+    auto root = std::make_shared<Root>(*this, "primary");
+    game->UserInterface()->SetRootUIElement(root);
+    game->UserInterface()->ActiveInputUIElement = root;
+    game->SecondaryUI = std::make_shared<JexUI>(0.0f, 0.0f, 640.0f, 480.0f);
+    game->SecondaryUI->SetRootUIElement(std::make_shared<Root>(*this, "secondary"));
+    AppStore::LeaderboardInterface = std::make_shared<Board>(*this);
+    game->MouseCursor = std::make_shared<MouseCursor>("NoSuchImage", JexColor::White, 1);
+    cursorBefore = game->MouseCursor->ScreenPosition();
+
+    // The outgoing state still has transition time left when the new one starts.
+    auto outgoing = std::make_shared<State>(*this);
+    auto current = std::make_shared<State>(*this);
+    outgoing->TransitionSeconds = 2;
+    current->TransitionSeconds = 2;
+    game->AddGameState("Old", outgoing);
+    game->AddGameState("New", current);
+    game->SetGameState("Old");
+    game->SetGameState("New");
+
+    Platform::PcmClip pcm;
+    pcm.SampleRate = 1000;
+    pcm.Samples.assign(1000, 100);
+    game->AddMusic("Tune", std::make_shared<JexSound>(
+                               "Tune", std::make_shared<SoundEffect>(platform->RecordedAudio().LoadClip(pcm))));
+    game->PlayBackgroundMusic("Tune", 0, 1);
+    ASSERT_EQ(game->MusicFade(), 0);
+
+    game->PushScene(std::make_shared<JexPixelScene>());
+    game->AddObject(std::make_shared<Object>(*this));
+    JexGame::InputManager->AddPressed("Probe");
+    log.clear();
+    game->UpdateInternal(0.02f);
+    Mark("end");
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"clock", "storage", "delayed", "input", "touch", "mouse", "secondary", "primary",
+                                       "leaderboard", "cursor", "transition", "state", "music", "scene", "end"}));
+    game->SetGameHost(nullptr);
 }
 
 TEST_F(GameLoop, ResizeReappliesTheSteppedModeAndResizesTheUserInterface) {
@@ -174,7 +306,6 @@ TEST_F(GameLoop, SaveFilesAndHostServicesNeedTheirProviders) {
     EXPECT_THROW(game->SaveFileExists("PlayerPrefs"), InvalidOperation);
     EXPECT_THROW(game->OpenUrl("https://harvelin.example"), InvalidOperation);
     EXPECT_THROW(game->ShareFile("/tmp/shot.png", "image/png"), NotSupported);
-    EXPECT_NE(game->ReserveSaveData(1024), nullptr);
 }
 
 }  // namespace

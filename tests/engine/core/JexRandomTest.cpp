@@ -62,6 +62,31 @@ TEST(JexRandomTest, RangesAndTheZeroFixedPoint) {
     }
 }
 
+TEST(JexRandomTest, DrawsFollowTheSeededSequence) {
+    // Three draws each from seed 777, worked out from the generator's step and each formula.
+    JexRandom bracket(777);
+    for (float expected : {11.006081f, 7.8954644f, 8.0099545f})
+        EXPECT_FLOAT_EQ(bracket.RandomBracket(10, 1, 3), expected);
+
+    JexRandom gaussian(777);
+    for (float expected : {4.9063396f, 5.5736618f, 6.9021106f}) EXPECT_FLOAT_EQ(gaussian.Gaussian(5, 2), expected);
+
+    JexRandom vector(777);
+    for (JexMath::Vector2 expected :
+         {JexMath::Vector2(1.6023245f, -1.2019682f), JexMath::Vector2(2.4860816f, 0.5774681f),
+          JexMath::Vector2(1.4507180f, 2.0299151f)}) {
+        JexMath::Vector2 v = vector.RandomVector(2, 3);
+        EXPECT_FLOAT_EQ(v.X, expected.X);
+        EXPECT_FLOAT_EQ(v.Y, expected.Y);
+    }
+
+    JexRandom shuffle(777);
+    std::vector<int> numbers = {1, 2, 3, 4, 5, 6, 7, 8};
+    shuffle.RandomizeList(numbers);
+    EXPECT_EQ(numbers, (std::vector<int>{6, 7, 3, 2, 5, 4, 8, 1}));
+    EXPECT_EQ(shuffle.GetSeed(), 191989263u) << "one draw for each of the seven swaps";
+}
+
 TEST(JexRandomTest, GaussianStaysFiniteWhenNextGivesOne) {
     JexRandom random(seedBeforeOne);
     EXPECT_TRUE(std::isfinite(random.Gaussian(0, 1)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/BoolBucket.h"
 #include "engine/core/RandomBucket.h"
@@ -19,6 +20,16 @@ TEST(RandomBucketTest, EveryRunDrawsEachEntryByItsWeight) {
         std::sort(drawn.begin(), drawn.end());
         EXPECT_EQ(drawn, (std::vector<std::string>{"A", "A", "B"}));
     }
+}
+
+TEST(RandomBucketTest, DrawsFollowTheSeededSequence) {
+    // Seed 12345 draws the indices 0, 3, 2, 1, 0 from five entries; the refill takes the drawn
+    // entries back in drawing order and the next run draws 2, 2, 1, 1, 0 from them.
+    RandomBucket<std::string> bucket(std::make_shared<JexRandom>(12345));
+    bucket.Add(std::vector<std::string>{"A", "B", "C", "D", "E"});
+    std::vector<std::string> drawn;
+    for (int i = 0; i < 10; ++i) drawn.push_back(bucket.Choose());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"A", "E", "D", "C", "B", "D", "E", "C", "B", "A"}));
 }
 
 TEST(RandomBucketTest, RefillHappensInTheDrawAfterTheLast) {

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/core/Errors.h"
+#include "engine/host/AppStore.h"
+#include "engine/save/SaveDataHandle.h"
 #include "engine/save/StorageManager.h"
 #include "platform/Xml.h"
 #include "tests/engine/core/CoreTestSupport.h"
@@ -56,6 +58,23 @@ TEST_F(SaveData, ARecordWrittenAndReadBackIsEqualAndReplacesTheOldFile) {
     game->DeleteSaveFile("settings.xml");
     EXPECT_FALSE(game->SaveFileExists("settings.xml"));
     EXPECT_ANY_THROW(game->ReadSaveData<Settings>("settings.xml"));
+}
+
+TEST_F(SaveData, StoresThatReserveSpaceFirstAreGrantedItAndWriteTheWholeRecord) {
+    const EAppStore saved = AppStore::StoreType;
+    for (EAppStore store : {EAppStore::None, EAppStore::WiiU, EAppStore::N3DS}) {
+        AppStore::StoreType = store;
+        const std::string name = "settings" + std::to_string(static_cast<int>(store)) + ".xml";
+        game->WriteSaveData(name, Settings{"Brollo", 5});
+        ASSERT_TRUE(game->SaveFileExists(name)) << static_cast<int>(store);
+        EXPECT_EQ(game->ReadSaveData<Settings>(name).Volume, 5) << static_cast<int>(store);
+        game->DeleteSaveFile(name);
+    }
+    AppStore::StoreType = saved;
+    // Every reservation is a handle of its own.
+    std::shared_ptr<SaveDataHandle> first = game->ReserveSaveData(1024);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, game->ReserveSaveData(0));
 }
 
 }  // namespace

@@ -98,16 +98,25 @@ TEST_F(JexAnimationTest, NonLoopingSequenceFinishesAndReverts) {
     EXPECT_EQ(log, (std::vector<std::string>{"Finish", "Finish"}));
 }
 
-TEST_F(JexAnimationTest, FinishActionThatPlaysAnotherSequenceKeepsItsStart) {
-    JexAnimation animation(Sheet(64, 24, 16, 24));
-    animation.AddSequence("Next", {0, 1, 2, 3}, 5, true);
-    animation.AddSequence("Once", {2, 3}, 10, false);
-    animation.GetSequence("Once")->FinishAction = [&] { animation.PlaySequence("Next", 1); };
-    animation.PlaySequence("Once");
-    animation.Update(0.5f);
-    EXPECT_EQ(animation.CurrentSequence()->Name, "Next");
-    EXPECT_FLOAT_EQ(animation.CurrentPosition(), 1);
-    EXPECT_EQ(animation.CurrentFrame(), 1);
+TEST_F(JexAnimationTest, FinishActionThatPlaysASequenceKeepsItsStart) {
+    // Another sequence, or the same one again: either starts where the finish action put it.
+    struct Case {
+        std::string played;
+        float start;
+        int cellX;
+    };
+    for (const Case& c : {Case{"Next", 1, 16}, Case{"Once", 0, 32}}) {
+        JexAnimation animation(Sheet(64, 24, 16, 24));
+        animation.AddSequence("Next", {0, 1, 2, 3}, 5, true);
+        animation.AddSequence("Once", {2, 3}, 10, false);
+        animation.GetSequence("Once")->FinishAction = [&] { animation.PlaySequence(c.played, c.start); };
+        animation.PlaySequence("Once");
+        animation.Update(0.5f);
+        EXPECT_EQ(animation.CurrentSequence()->Name, c.played);
+        EXPECT_FLOAT_EQ(animation.CurrentPosition(), c.start) << c.played;
+        EXPECT_EQ(animation.CurrentFrame(), static_cast<int>(c.start)) << c.played;
+        EXPECT_EQ(animation.SpriteSubRectangle().X, c.cellX) << c.played;
+    }
 }
 
 TEST_F(JexAnimationTest, SwappedOrEmptyFramesAreGuarded) {

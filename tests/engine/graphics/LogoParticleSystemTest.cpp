@@ -75,19 +75,30 @@ TEST_F(LogoParticleSystemTest, ShadowsDrawUnderEachParticle) {
     auto context = std::make_shared<RecordingContext>();
     scene->GraphicsContext = context;
     game->PushScene(scene);
-    logo->SetDrawShadows(true);
-    EXPECT_TRUE(logo->DrawShadows());
-    logo->Emit("Pixel", 10, 20, 0.5f);
-    logo->Update(0);
-    logo->Draw();
+    // Squares of 10: the shadow lies 3 pixels right and down, as see-through as its particle.
+    auto squares = std::make_shared<LogoParticleSystem>(10);
+    squares->AddParticleType("Pixel", std::make_shared<JexParticleType>());
+    squares->SetDrawShadows(true);
+    EXPECT_TRUE(squares->DrawShadows());
+    squares->Emit("Pixel", 10, 20, 0.5f);
+    squares->Update(0);
+    squares->ActiveParticles()[0]->Alpha = 0.5f;
+    squares->Draw();
     ASSERT_EQ(context->Calls.size(), 1u);
-    EXPECT_NEAR(context->Calls[0].X, 10, 1) << "the shadow sits 0.3 of a pixel square lower right";
-    EXPECT_EQ(context->Calls[0].Depth, 0.6f);
-    EXPECT_EQ(context->Rectangles.size(), 1u);
+    const RecordingContext::Call& shadow = context->Calls[0];
+    EXPECT_EQ(shadow.X, 13);
+    EXPECT_EQ(shadow.Y, 23);
+    EXPECT_EQ(shadow.Depth, 0.6f);
+    EXPECT_EQ(shadow.Color, JexColor(255, 255, 255, 127));
+    ASSERT_NE(shadow.Image, nullptr);
+    EXPECT_EQ(shadow.Image->Width, 10);
+    ASSERT_EQ(context->Rectangles.size(), 1u);
+    EXPECT_EQ(context->Rectangles[0].X, 10) << "the particle itself, over its shadow";
+    EXPECT_EQ(context->Rectangles[0].Y, 20);
 
-    logo->SetDrawShadows(false);
+    squares->SetDrawShadows(false);
     context->Calls.clear();
-    logo->Draw();
+    squares->Draw();
     EXPECT_TRUE(context->Calls.empty());
 }
 

@@ -32,23 +32,37 @@ protected:
     std::unique_ptr<Platform::HeadlessPlatform> platform;
 };
 
+struct StoreRow {
+    EAppStore store;
+    bool urls, exit, kids, rate, more, titleSafe, share, mouse;
+};
+
+// Every store, outside the development environment, with touch-only clear and no app id.
+const StoreRow storeRows[] = {
+    {EAppStore::None, true, true, false, false, true, false, false, true},
+    {EAppStore::GooglePlay, true, true, false, true, true, false, true, false},
+    {EAppStore::Amazon, true, true, false, true, true, false, true, false},
+    {EAppStore::AmazonDownloads, true, true, false, true, true, false, false, true},
+    {EAppStore::AmazonBox, false, true, false, false, false, true, true, false},
+    {EAppStore::IOS, true, false, false, true, true, false, false, false},
+    {EAppStore::Vita, true, false, false, false, false, false, false, false},
+    {EAppStore::Xbox, true, true, false, true, true, true, false, false},
+    {EAppStore::WP7, true, true, false, false, true, false, false, false},
+    {EAppStore::WP8, true, false, false, false, true, false, false, false},
+    {EAppStore::Nabi, false, true, true, false, false, false, true, false},
+    {EAppStore::Mac, true, true, false, true, true, false, false, true},
+    {EAppStore::Ouya, false, true, false, false, false, true, false, false},
+    {EAppStore::WindowsStore, true, true, false, true, true, false, false, true},
+    {EAppStore::Website, true, true, false, false, false, false, false, false},
+    {EAppStore::WiiU, false, false, true, false, false, false, false, false},
+    {EAppStore::N3DS, false, false, true, false, false, false, false, false},
+    {EAppStore::Itch, true, true, false, true, true, false, false, true},
+    {EAppStore::Steam, true, true, false, false, true, false, false, true},
+};
+
 TEST_F(AppStoreTest, CapabilityTable) {
-    struct Row {
-        EAppStore store;
-        bool urls, exit, kids, rate, more, titleSafe, share, mouse;
-    };
-    const Row rows[] = {
-        {EAppStore::None, true, true, false, false, true, false, false, true},
-        {EAppStore::GooglePlay, true, true, false, true, true, false, true, false},
-        {EAppStore::AmazonBox, false, true, false, false, false, true, true, false},
-        {EAppStore::IOS, true, false, false, true, true, false, false, false},
-        {EAppStore::Xbox, true, true, false, true, true, true, false, false},
-        {EAppStore::Nabi, false, true, true, false, false, false, true, false},
-        {EAppStore::Website, true, true, false, false, false, false, false, false},
-        {EAppStore::N3DS, false, false, true, false, false, false, false, false},
-        {EAppStore::Steam, true, true, false, false, true, false, false, true},
-    };
-    for (const Row& row : rows) {
+    ASSERT_EQ(std::size(storeRows), 19u);
+    for (const StoreRow& row : storeRows) {
         AppStore::StoreType = row.store;
         const int store = static_cast<int>(row.store);
         EXPECT_EQ(AppStore::CanOpenURLs(), row.urls) << store;
@@ -60,6 +74,24 @@ TEST_F(AppStoreTest, CapabilityTable) {
         EXPECT_EQ(AppStore::CanShareFiles(), row.share) << store;
         EXPECT_EQ(AppStore::HasMouse(), row.mouse) << store;
     }
+}
+
+TEST_F(AppStoreTest, TheDevelopmentEnvironmentHasAMouseExceptOnATouchOnlyWindowsStore) {
+    Platform::HeadlessOptions options;
+    options.DevelopmentEnvironment = true;
+    auto development = Platform::CreateHeadlessPlatform(options);
+    Platform::SetCurrent(development.get());
+    for (bool touchOnly : {false, true}) {
+        JexGame::IsTouchOnly = touchOnly;
+        for (const StoreRow& row : storeRows) {
+            AppStore::StoreType = row.store;
+            const bool expected = row.store != EAppStore::WindowsStore || !touchOnly;
+            EXPECT_EQ(AppStore::HasMouse(), expected) << static_cast<int>(row.store) << " touch-only " << touchOnly;
+            // The rule concerns the mouse alone.
+            EXPECT_EQ(AppStore::CanShareFiles(), row.share) << static_cast<int>(row.store);
+        }
+    }
+    Platform::SetCurrent(platform.get());
 }
 
 TEST_F(AppStoreTest, RulesBeforeTheTable) {

@@ -120,3 +120,70 @@ TEST_F(GestureFixture, AMouseClickInsideOneFrameIsATouchAndATap) {
     EXPECT_EQ(ui->Touches[0].TouchID, 0);
     EXPECT_EQ(ui->Touches[0].Position, JexMath::Vector2(300, 200));
 }
+
+TEST(Gestures, TimesAndDistancesAtTheirThresholds) {
+    // Frames of 1/16 s add up exactly. A press frame is not sampled; every later frame of the finger
+    // adds its time, so a finger released after n held frames has been down (n + 1) / 16 s.
+    // At 200 dpi the stationary distance is 50 pixels.
+    enum class Do { Down, Move, Up, Wait, Tap };
+    struct Act {
+        Do what;
+        float x = 0;  // pixels right of the start, or frames to wait
+    };
+    struct Case {
+        const char* name;
+        std::vector<Act> acts;
+        std::vector<G> expected;
+    };
+    const Case cases[] = {
+        {"down 0.1875 s", {{Do::Down}, {Do::Wait, 2}, {Do::Up}}, {G::Tap}},
+        {"down 0.25 s", {{Do::Down}, {Do::Wait, 3}, {Do::Up}}, {}},
+        {"held 1.0 s", {{Do::Down}, {Do::Wait, 16}, {Do::Up}}, {}},
+        {"held 1.0625 s", {{Do::Down}, {Do::Wait, 17}, {Do::Up}}, {G::Hold}},
+        {"second tap 0.1875 s after", {{Do::Tap}, {Do::Wait, 1}, {Do::Tap}}, {G::Tap, G::DoubleTap}},
+        {"second tap 0.25 s after", {{Do::Tap}, {Do::Wait, 2}, {Do::Tap}}, {G::Tap, G::Tap}},
+        {"second tap 49 px away", {{Do::Tap}, {Do::Tap, 49}}, {G::Tap, G::DoubleTap}},
+        {"second tap 50 px away", {{Do::Tap}, {Do::Tap, 50}}, {G::Tap, G::Tap}},
+        {"moved 29 px, back, held",
+         {{Do::Down}, {Do::Move, 29}, {Do::Move}, {Do::Wait, 20}, {Do::Up}},
+         {G::Drag, G::Drag, G::Hold}},
+        {"moved 30 px, back, held",
+         {{Do::Down}, {Do::Move, 30}, {Do::Move}, {Do::Wait, 20}, {Do::Up}},
+         {G::Drag, G::Drag}},
+        {"released 50 px away", {{Do::Down}, {Do::Move, 50}, {Do::Up, 50}}, {G::Drag, G::Tap}},
+        {"released 51 px away", {{Do::Down}, {Do::Move, 51}, {Do::Up, 51}}, {G::Drag, G::Flick}},
+    };
+    const JexMath::Vector2 start{300, 300};
+    for (const Case& c : cases) {
+        EngineHarness h;
+        h.platform.SetStepSeconds(1.0f / 16);
+        auto ui = std::make_shared<RecordingElement>();
+        h.Show(ui);
+        h.Step(10);
+        ASSERT_FLOAT_EQ(JexGesture::MaxStationaryDistance(), 50);
+        for (const Act& act : c.acts) {
+            const JexMath::Vector2 at{start.X + act.x, start.Y};
+            switch (act.what) {
+                case Do::Down:
+                    h.TouchDown(1, at);
+                    break;
+                case Do::Move:
+                    h.TouchMove(1, at);
+                    break;
+                case Do::Up:
+                    h.TouchUp(1, at);
+                    break;
+                case Do::Wait:
+                    h.Step(static_cast<int>(act.x) - 1);
+                    break;
+                case Do::Tap:
+                    h.TouchDown(1, at);
+                    h.Step();
+                    h.TouchUp(1, at);
+                    break;
+            }
+            h.Step();
+        }
+        EXPECT_EQ(ui->GestureTypes(), c.expected) << c.name;
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/save/JexSaveState.h"
+#include "engine/ui/Border.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/ImageTouchButton.h"
 #include "engine/ui/LeftRightValueEditor.h"
@@ -76,6 +77,20 @@ TEST_F(PickerFixture, TypedColours) {
     }
 }
 
+TEST_F(PickerFixture, TheSquareAndHueFramesFillTheTopRow) {
+    // The editors' column is taller than a square of 100: the two white frames reach down with it.
+    auto top = std::dynamic_pointer_cast<ListUIElement>(picker->Children().at(0));
+    ASSERT_TRUE(top);
+    const UILayout row = top->ContentLayout();
+    EXPECT_GT(row.Height, 110);
+    for (std::size_t i : {0u, 1u}) {
+        auto frame = std::dynamic_pointer_cast<Border>(top->Children().at(i));
+        ASSERT_TRUE(frame) << i;
+        EXPECT_FLOAT_EQ(frame->ContentLayout().Offset.Y, row.Offset.Y) << i;
+        EXPECT_FLOAT_EQ(frame->ContentLayout().Height, row.Height) << i;
+    }
+}
+
 TEST_F(PickerFixture, TouchesPickBrightnessSaturationAndHue) {
     // The cursors lie over the whole square and the whole bar.
     const UILayout area = picker->SVCursor()->Layout();
@@ -86,7 +101,11 @@ TEST_F(PickerFixture, TouchesPickBrightnessSaturationAndHue) {
     EXPECT_NEAR(picker->Brightness(), 1, 0.01f);
     EXPECT_NEAR(picker->Saturation(), 0, 0.01f);
 
-    const UILayout bar = picker->HueCursor()->Layout();
+    // The bar's frame reaches below the hue image; only the image picks a hue.
+    auto top = std::dynamic_pointer_cast<ListUIElement>(picker->Children().at(0));
+    auto hueFrame = std::dynamic_pointer_cast<UIElementWrapper>(top->Children().at(1));
+    auto hueDock = std::dynamic_pointer_cast<ListUIElement>(hueFrame->Child());
+    const UILayout bar = hueDock->Children().at(0)->ContentLayout();
     h.Tap(bar.Offset);
     EXPECT_FLOAT_EQ(picker->Hue(), 359.9f);
     h.Tap({bar.Offset.X + 1, bar.Bottom() - 0.01f});

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/TR.h"
 #include "engine/ui/AboutDialog.h"
 #include "engine/ui/DialogButton.h"
 #include "engine/ui/DialogInputStack.h"
@@ -171,4 +178,62 @@ TEST(HelpDisplay, IconRowsAndLineBreaks) {
     help.Font->TextHeight = 9;
     help.AddLineBreak();
     EXPECT_FLOAT_EQ(help.Children()[1]->Height, 4.5f);
+}
+
+TEST(InputDialog, WithATableLoadedTheLabelsAreTranslatedAndTheInputsKeepTheirNames) {
+    DialogFixture f;
+    std::istringstream table(
+        "Continue\tWeiter\nYes\tJa\nNo\tNein\nBack\tZur\xC3\xBC"
+        "ck\n"
+        "An error occured while trying to access the file system:\tDateifehler:\n"
+        "disk gone\tPlatte weg\nVisit Our Website\tWebseite\n");
+    TR::LoadTranslation(table);
+    struct NoTableAfterwards {
+        ~NoTableAfterwards() {
+            std::istringstream none("");
+            TR::LoadTranslation(none);
+        }
+    } reset;
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<InputDialog>()> show;
+        std::vector<std::string> labels;
+    };
+    int confirmed = 0;
+    const Case cases[] = {
+        {"continue", [&] { return f.State->ShowContinuePopup("Hello"); }, {"Weiter"}},
+        {"confirmation", [&] { return f.State->ShowConfirmationPopup("Sure?", [&] { ++confirmed; }); }, {"Ja", "Nein"}},
+        {"back",
+         [&] { return f.State->ShowBackPopup("Far"); },
+         {"Zur\xC3\xBC"
+          "ck"}},
+        {"file error", [&] { return f.State->ShowFileErrorPopup(std::runtime_error("disk gone")); }, {"Weiter"}},
+        // The website button's label is not one of the translated texts.
+        {"about",
+         [&] {
+             auto about = std::make_shared<AboutDialog>(false);
+             f.State->ShowPopup(about);
+             return about;
+         },
+         {"Weiter", "Visit Our Website"}},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<InputDialog> dialog = c.show();
+        std::vector<std::string> labels;
+        for (std::size_t i = 0; i < dialog->InputStack()->Inputs().size(); ++i)
+            labels.push_back(dialog->InputStack()->Button(i)->DisplayTextBlock()->Text());
+        EXPECT_EQ(labels, c.labels) << c.name;
+        f.State->ClosePopup();
+    }
+    // Only the lead of the file error is the engine's text; the message is shown as it came.
+    auto error = f.State->ShowFileErrorPopup(std::runtime_error("disk gone"));
+    EXPECT_EQ(std::dynamic_pointer_cast<TextBlock>(error->Contents())->Text(), "Dateifehler:\n\n  disk gone");
+    f.State->ClosePopup();
+
+    // The translated "Ja" still answers to its input name.
+    f.State->ShowConfirmationPopup("Sure?", [&] { ++confirmed; });
+    f.h.Step();
+    f.h.Tap(Key::Enter);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(f.State->PopupCount(), 0);
 }

@@ -57,19 +57,32 @@ TEST_F(PaletteFixture, ChunksOfWholeRows) {
 }
 
 TEST_F(PaletteFixture, SwatchesHaveFramesAndMarkers) {
-    palette->IsSpecialCheck = [](int i) { return i == 1; };
-    palette->UpdateColorImage();
-    const JexImage& image = *palette->ColorImage();
-    EXPECT_EQ(image.GetPixel(0, 0), JexColor::Black);
-    EXPECT_EQ(image.GetPixel(1, 1), JexColor::Black);
-    EXPECT_EQ(image.GetPixel(2, 2), (*Colors(20))[0]);
-    EXPECT_EQ(image.GetPixel(15, 8), JexColor::Black);
-    // The marker on colour 1: pixels 2 to 7 of its swatch, black where x and y are both even or odd.
-    EXPECT_EQ(image.GetPixel(16 + 2, 2), JexColor::Black);
-    EXPECT_EQ(image.GetPixel(16 + 3, 2), JexColor::White);
-    EXPECT_EQ(image.GetPixel(16 + 7, 7), JexColor::Black);
-    EXPECT_EQ(image.GetPixel(16 + 8, 2), (*Colors(20))[1]);
-    EXPECT_EQ(image.GetPixel(20, 20).A, (*Colors(20))[9].A);
+    // The frame covers the pixels below S from the top-left and from boxSize - S on; the marker
+    // the pixels inside the frame below 4 S. At S 1.5 that is 2 pixels top-left, 1 bottom-right,
+    // and a marker from pixel 2 to 5.
+    struct Case {
+        float scale;
+        int frame, farFrame, markerEnd;
+    };
+    const JexColor first = (*Colors(20))[0], second = (*Colors(20))[1];
+    for (Case c : {Case{2, 2, 14, 8}, Case{1.5f, 2, 15, 6}}) {
+        JexUI::SetDefaultScale(c.scale);
+        palette->IsSpecialCheck = [](int i) { return i == 1; };
+        palette->UpdateColorImage();
+        const JexImage& image = *palette->ColorImage();
+        for (int i = 0; i < 16; ++i) {
+            const bool framed = i < c.frame || i >= c.farFrame;
+            EXPECT_EQ(image.GetPixel(i, i), framed ? JexColor::Black : first) << c.scale << " at " << i;
+            EXPECT_EQ(image.GetPixel(i, 8), framed ? JexColor::Black : first) << c.scale << " at " << i;
+        }
+        // The marker on colour 1: black where x and y are both even or both odd.
+        for (int i = c.frame; i < 16 - c.frame; ++i) {
+            const JexColor expected =
+                i < c.markerEnd ? (i % 2 == c.frame % 2 ? JexColor::Black : JexColor::White) : second;
+            EXPECT_EQ(image.GetPixel(16 + i, c.frame), expected) << c.scale << " at " << i;
+        }
+        EXPECT_EQ(image.GetPixel(16 + c.frame + 1, c.frame + 1), JexColor::Black) << c.scale;
+    }
 }
 
 TEST_F(PaletteFixture, TouchesSelectAndPreservedIndexesClamp) {

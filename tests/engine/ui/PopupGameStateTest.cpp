@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/ContextMenu.h"
 #include "engine/ui/DialogButton.h"
 #include "engine/ui/DialogInputStack.h"
+#include "engine/ui/Dock.h"
 #include "engine/ui/GameMenu.h"
 #include "engine/ui/GameMenuItem.h"
 #include "engine/ui/InputDialog.h"
@@ -132,23 +134,53 @@ TEST(PopupGameState, AKeyHeldWhileThePopupOpensDoesNotCloseIt) {
 }
 
 TEST(PopupGameState, ThePressThatClosesAPopupNeverReachesTheMenuBelow) {
-    int selected = 0;
+    // Below the popups: a menu, and around it a surface that acts on a tap, as a play area does.
+    int selected = 0, tapped = 0;
     auto menu = GameMenu::Create({std::make_shared<GameMenuItem>("Play", [&] { ++selected; })}, nullptr);
-    PopupFixture f(menu);
+    auto surface = std::make_shared<UIElement>();
+    surface->HorizontalAlignment = EHorizontalAlignment::Stretch;
+    surface->VerticalAlignment = EVerticalAlignment::Stretch;
+    surface->ClickAction = [&](UIElement&) { ++tapped; };
+    auto below = std::make_shared<Dock>();
+    below->Children().push_back(surface);
+    below->Children().push_back(menu);
+    PopupFixture f(below);
     int pad = f.h.platform.PlugPad("Test Pad");
     f.h.Step();
-    auto byKey = [&] { f.h.Tap(Key::Enter); };
-    auto byPad = [&] { f.h.Tap(pad, Platform::Pad::A); };
-    for (const auto& press : {std::function<void()>(byKey), std::function<void()>(byPad)}) {
-        f.State->ShowContinuePopup("Over the menu");
+
+    struct Case {
+        const char* name;
+        std::function<void()> show, press;
+    };
+    auto continuePopup = [&] { f.State->ShowContinuePopup("Over the menu"); };
+    // A tap outside a context popup closes it while the touch is routed, before the frame's
+    // gestures: the tap itself must not reach the surface that the popup no longer covers.
+    auto contextPopup = [&] {
+        auto small = std::make_shared<UIElement>();
+        small->Width = small->Height = 40;
+        f.State->ShowContextUI(small, {600, 400});
+    };
+    const Case cases[] = {
+        {"key", continuePopup, [&] { f.h.Tap(Key::Enter); }},
+        {"pad", continuePopup, [&] { f.h.Tap(pad, Platform::Pad::A); }},
+        {"tap outside", contextPopup,
+         [&] {
+             f.h.Tap(JexMath::Vector2{20, 20});
+         }},
+    };
+    for (const Case& c : cases) {
+        c.show();
         f.h.Step();
-        press();
+        c.press();
         f.h.Step(3);
-        EXPECT_EQ(f.State->PopupCount(), 0);
-        EXPECT_EQ(selected, 0);
+        EXPECT_EQ(f.State->PopupCount(), 0) << c.name;
+        EXPECT_EQ(selected, 0) << c.name;
+        EXPECT_EQ(tapped, 0) << c.name;
     }
-    f.h.Tap(Key::Enter);  // a fresh press reaches the menu
+    f.h.Tap(Key::Enter);  // fresh presses reach what lies below
     EXPECT_EQ(selected, 1);
+    f.h.Tap(JexMath::Vector2{20, 20});
+    EXPECT_EQ(tapped, 1);
 }
 
 TEST(PopupGameState, ConfirmationOpensAnotherPopupFromItsOwnHandler) {
