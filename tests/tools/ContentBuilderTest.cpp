@@ -134,7 +134,8 @@ TEST(ContentSourceErrors, NameFileLineAndReason) {
 }
 
 TEST(ContentBuild, SameSourcesGiveSameBytes) {
-    fs::path content = fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    // The build names the source tree: __FILE__ is relative when the compiler cache rewrites paths.
+    fs::path content = fs::path(BROLLOVIA_SOURCE_DIR) / "content";
     auto first = ContentBuilder::Build(content);
     auto second = ContentBuilder::Build(content);
     ASSERT_EQ(first.size(), second.size());
