@@ -52,6 +52,8 @@ public:
     std::string DeviceVendor() const override { return "Headless"; }
     std::string DeviceVersion() const override { return "Software 1.0"; }
 
+    /// Whether the draws of the frames to come are turned into pixels; the picture stays as last drawn.
+    void SetDrawPixels(bool on) { drawPixels = on; }
     /// A new drawable size; the picture starts black.
     void Resize(int width, int height);
     int Width() const { return width; }
