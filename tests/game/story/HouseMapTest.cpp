@@ -88,7 +88,8 @@ TEST_F(StoryTest, EveryLayoutEntryLoadsAndEveryCataloguedTypeCanBeMade) {
         ASSERT_TRUE(type->Make) << name;
         std::shared_ptr<Questrel::RoomObject> made = type->Make();
         ASSERT_NE(made, nullptr) << name;
-        EXPECT_EQ(std::type_index(typeid(*made)), type->Type) << name;
+        const Questrel::RoomObject& object = *made;
+        EXPECT_EQ(std::type_index(typeid(object)), type->Type) << name;
     }
     for (const auto& category : catalogue.ItemCategories)
         for (const auto& info : category.Items) {
