@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessGraphics.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Platform {
 
@@ -104,7 +105,15 @@ void HeadlessGraphics::Present() {
     if (recording != nullptr) recording->Presented = true;
 }
 
+std::vector<std::uint8_t> HeadlessGraphics::ReadTexture(TextureId texture) {
+    if (!drawPixels && TextureAt(texture).Target != 0)
+        throw std::logic_error("HeadlessGraphics: a render target is read, but the draws are not turned into pixels");
+    return GraphicsState::ReadTexture(texture);
+}
+
 std::vector<std::uint8_t> HeadlessGraphics::ReadScreen(int& w, int& h) {
+    if (!drawPixels)
+        throw std::logic_error("HeadlessGraphics: the screen is read, but the draws are not turned into pixels");
     w = width;
     h = height;
     std::vector<std::uint8_t> out(drawing.size());

@@ -44,11 +44,16 @@ public:
     HeadlessGraphics(int width, int height, std::size_t framesKept, bool drawPixels = true);
 
     void EndFrame() override;
+    /// Without pixels there is no picture to read: the screen and a render target's colour throw
+    /// std::logic_error rather than answer blank.
     std::vector<std::uint8_t> ReadScreen(int& width, int& height) override;
+    std::vector<std::uint8_t> ReadTexture(TextureId texture) override;
     int MaxTextureSize() const override { return MaxTextureSide; }
     std::string DeviceVendor() const override { return "Headless"; }
     std::string DeviceVersion() const override { return "Software 1.0"; }
 
+    /// Whether the draws of the frames to come are turned into pixels; the picture stays as last drawn.
+    void SetDrawPixels(bool on) { drawPixels = on; }
     /// A new drawable size; the picture starts black.
     void Resize(int width, int height);
     int Width() const { return width; }

@@ -31,7 +31,8 @@ struct HeadlessOptions {
     std::filesystem::path UserDataFolder{};
     /// How many ended frames stay recorded.
     std::size_t FramesKept = 16;
-    /// Turn the recorded draws into pixels. Off, a frame costs little and the screen stays blank.
+    /// Turn the recorded draws into pixels. Off, a frame costs little and reading the screen or a
+    /// render target throws.
     bool DrawPixels = true;
     /// Log lines also go to standard error.
     bool EchoLog = false;

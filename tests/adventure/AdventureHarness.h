@@ -139,6 +139,8 @@ public:
         Platform::HeadlessOptions options;
         options.Width = 896;
         options.Height = 504;
+        // The recorded draws are what these tests look at; a test that reads the screen asks for pixels.
+        options.DrawPixels = false;
         return options;
     }
 

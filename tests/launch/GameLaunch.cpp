@@ -1,8 +1,11 @@
 #include "tests/launch/GameLaunch.h"
 
+#include <cxxabi.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <typeinfo>
 #include <utility>
@@ -35,9 +38,15 @@ std::string Place(float x, float y) {
     return text.str();
 }
 
-std::string Describe(const Questrel::RoomObject& object) {
-    return std::string(typeid(object).name()) + " " + object.Name();
+// The class as the source names it, such as "Questrel::TiledObject".
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
+
+std::string Describe(const Questrel::RoomObject& object) { return TypeName(typeid(object)) + " " + object.Name(); }
 
 Platform::HeadlessOptions LaunchOptions(std::filesystem::path userData, int width, int height, float stepSeconds) {
     const char* content = std::getenv("BROLLOVIA_CONTENT");

@@ -148,6 +148,27 @@ TEST(HeadlessPlatform, TexturesKeepIdsAndPixelsAndTargetsRenderIntoTheirTexture)
     EXPECT_THROW(g.ReadTexture(colour), std::out_of_range);
 }
 
+TEST(HeadlessPlatform, WithoutPixelsDrawsAreCountedAndAPictureCannotBeRead) {
+    HeadlessPlatform platform({.Width = 8, .Height = 8, .DrawPixels = false});
+    IGraphics& g = platform.Graphics();
+    PixelCamera(g, 8, 8, {200, 0, 0, 255});
+    MaterialId material = g.LoadMaterial("TextureMaterialTransparent");
+    MeshId quad = Quad(g, 0, 0, 8, 8, {0, 255, 0, 255});
+    TextureId uploaded = g.CreateTexture({1, 1}, std::vector<std::uint8_t>{1, 2, 3, 4});
+    TargetId target = g.CreateRenderTarget(4, 4);
+    CameraId intoTarget = g.CreateCamera("Into target");
+    g.Camera(intoTarget).Target = target;
+    g.Submit(quad, material, IdentityMatrix4, 8);
+    g.EndFrame();
+    EXPECT_EQ(platform.LastFrame().DrawCalls, 1);
+    EXPECT_TRUE(platform.LastFrame().Presented);
+    // A blank answer would pass any test that looks for nothing drawn.
+    int w = 0, h = 0;
+    EXPECT_THROW(g.ReadScreen(w, h), std::logic_error);
+    EXPECT_THROW(g.ReadTexture(g.RenderTargetTexture(target)), std::logic_error);
+    EXPECT_EQ(g.ReadTexture(uploaded), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
 TEST(HeadlessPlatform, UndrawnFramesKeepThePictureAndDoNotPresent) {
     HeadlessPlatform platform({.Width = 4, .Height = 4});
     IGraphics& g = platform.Graphics();

@@ -43,6 +43,8 @@ struct RoomsOptions {
     int Height = 720;
     /// Story flags put in the save before the game proper starts, to see the rooms later in the story.
     std::vector<std::string> Flags;
+    /// The one room to save; empty for every room.
+    std::string Room;
 };
 
 std::vector<std::string> ParseFlags(const std::string& text) {
@@ -84,6 +86,9 @@ RoomsOptions Parse(const std::vector<std::string>& args) {
         } else if (arg == "--flags") {
             if (i + 1 >= args.size()) throw std::invalid_argument("--flags wants NAME,NAME,...");
             options.Flags = ParseFlags(args[++i]);
+        } else if (arg == "--room") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument("--room wants a room's name");
+            options.Room = args[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             throw std::invalid_argument("unknown option " + arg);
         } else if (options.Folder.empty()) {
@@ -93,7 +98,7 @@ RoomsOptions Parse(const std::vector<std::string>& args) {
         }
     }
     if (options.Folder.empty())
-        throw std::invalid_argument("usage: rooms DIR [--real] [--size WxH] [--flags NAME,...]");
+        throw std::invalid_argument("usage: rooms DIR [--real] [--size WxH] [--flags NAME,...] [--room NAME]");
     return options;
 }
 
@@ -175,7 +180,8 @@ int RunRooms(const std::vector<std::string>& args) {
     const std::filesystem::path userData = TestLaunch::ScratchFolder("rooms");
     SessionOptions sessionOptions;
     sessionOptions.RealGraphics = options.RealGraphics;
-    sessionOptions.DrawPixels = true;
+    // Pixels only for the rooms: the start, in pixels, would take most of the time.
+    sessionOptions.DrawPixels = false;
     sessionOptions.Width = options.Width;
     sessionOptions.Height = options.Height;
     sessionOptions.UserData = userData;
@@ -203,8 +209,13 @@ int RunRooms(const std::vector<std::string>& args) {
         session.StepSeconds(12);
 
         Brollo::InGame& state = StartedState();
-        const std::vector<Questrel::Room*> all = state.AllRooms();
+        std::vector<Questrel::Room*> all = state.AllRooms();
         rooms = static_cast<int>(all.size());
+        if (!options.Room.empty()) {
+            std::erase_if(all, [&](const Questrel::Room* room) { return room->Name != options.Room; });
+            if (all.empty()) throw std::invalid_argument("no room is called \"" + options.Room + "\"");
+        }
+        session.DrawPixels(true);
         for (Questrel::Room* room : all) {
             ShowRoom(session, state, *room);
             const std::filesystem::path file = options.Folder / (room->Name + ".png");
@@ -227,8 +238,10 @@ int RunRooms(const std::vector<std::string>& args) {
         return 1;
     }
     std::filesystem::remove_all(userData, error);
-    std::cout << "rooms: saved " << saved << " of " << rooms << " rooms to " << options.Folder << '\n';
-    return saved == ExpectedRooms && rooms == ExpectedRooms && clean ? 0 : 1;
+    std::cout << "rooms: saved " << saved << " of " << (options.Room.empty() ? rooms : 1) << " rooms to "
+              << options.Folder << '\n';
+    const bool allSaved = saved == (options.Room.empty() ? ExpectedRooms : 1);
+    return allSaved && rooms == ExpectedRooms && clean ? 0 : 1;
 }
 
 }  // namespace Playtest

@@ -49,6 +49,8 @@ public:
     virtual void Focus(bool) { HeadlessOnly("focus is"); }
     virtual void Pause(bool) { HeadlessOnly("pausing is"); }
     virtual void SetFrameSeconds(float) { HeadlessOnly("long frames are"); }
+    /// The desktop always draws.
+    virtual void DrawPixels(bool) {}
     virtual const std::vector<std::string>& LogLines() = 0;
 };
 
@@ -91,6 +93,7 @@ public:
     }
     void Pause(bool paused) override { platform->SetPaused(paused); }
     void SetFrameSeconds(float seconds) override { platform->SetStepSeconds(seconds); }
+    void DrawPixels(bool on) override { platform->RecordedGraphics().SetDrawPixels(on); }
     void PadButton(Platform::Pad::Button button, bool down) override { platform->PadButton(Pad(), button, down); }
     const std::vector<std::string>& LogLines() override {
         lines = platform->LogLines();
@@ -283,6 +286,7 @@ void Session::Resize(int width, int height) { backend->Resize(width, height); }
 void Session::Focus(bool focused) { backend->Focus(focused); }
 void Session::Pause(bool paused) { backend->Pause(paused); }
 void Session::SetFrameSeconds(float seconds) { backend->SetFrameSeconds(seconds); }
+void Session::DrawPixels(bool on) { backend->DrawPixels(on); }
 void Session::PadButton(Platform::Pad::Button button, bool down) { backend->PadButton(button, down); }
 
 bool Session::SaveShot(const std::filesystem::path& file) {

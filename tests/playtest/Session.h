@@ -71,6 +71,8 @@ public:
     void Pause(bool paused);
     /// The time step of the frames to come.
     void SetFrameSeconds(float seconds);
+    /// Headless, whether the frames to come are turned into pixels (DrawPixels of the options).
+    void DrawPixels(bool on);
     /// The user closes the window.
     void RequestQuit();
 

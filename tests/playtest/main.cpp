@@ -3,8 +3,8 @@
 //         plays the solution from launch to the closing popup
 //   monkey [--seed N] [--frames N]
 //         random input from a random stage of the story, then the story to its end
-//   rooms DIR [--real] [--size WxH] [--flags NAME,...]
-//         saves a picture of every room
+//   rooms DIR [--real] [--size WxH] [--flags NAME,...] [--room NAME]
+//         saves a picture of every room, or of the one named
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -28,6 +28,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: brollovia-playtest story [--seed N] [--shots DIR] [--shuffle] [--relaunch] [--touch | --pad]\n"
                  "       brollovia-playtest monkey [--seed N] [--frames N]\n"
-                 "       brollovia-playtest rooms DIR [--real] [--size WxH] [--flags NAME,...]\n");
+                 "       brollovia-playtest rooms DIR [--real] [--size WxH] [--flags NAME,...] [--room NAME]\n");
     return 2;
 }

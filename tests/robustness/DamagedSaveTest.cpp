@@ -139,6 +139,9 @@ protected:
 };
 
 TEST_F(DamagedSaveTest, EachDamagedFileStartsAndStartOverGivesANewGame) {
+    // The world is printed with its classes named as in the source, so that a difference reads plainly.
+    EXPECT_NE(newGame.find("\n  Brollo::HomeGate  at "), std::string::npos);
+    EXPECT_NE(newGame.find("\n  Questrel::SideDoor  at "), std::string::npos);
     const std::string whole = WholeSave();
     std::vector<std::string> files = {
         "",

@@ -74,9 +74,10 @@ protected:
         options.ContentRoot = contentRoot;
         options.UserDataFolder = userData;
         options.Seed = 7;
-        // The arcade screen exactly: every pixel is drawn by the software renderer.
+        // The arcade screen exactly; the draws are recorded, not turned into pixels.
         options.Width = static_cast<int>(W);
         options.Height = static_cast<int>(H);
+        options.DrawPixels = false;
         platform = std::make_unique<Platform::HeadlessPlatform>(options);
         Platform::SetCurrent(platform.get());
         host = std::make_unique<BrolloEngineHost>();

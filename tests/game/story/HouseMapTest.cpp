@@ -1,6 +1,9 @@
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
+#include <typeindex>
 
 #include "adventure/editing/ItemInventory.h"
 #include "adventure/rooms/Room.h"
@@ -66,22 +69,33 @@ TEST_F(StoryTest, EveryLayoutEntryLoadsAndEveryCataloguedTypeCanBeMade) {
     StartPlay();
     // A second load over the built world reports any entry dropped for blocking a door.
     auto& store = *Questrel::SaveableRoom::RoomSaveState;
+    // Each entry of a layout is "type-x-y", the entries separated by commas.
+    std::set<std::string> named;
     for (Questrel::Room* room : State().AllRooms()) {
         std::optional<std::string> layout;
         if (!store.TryGetString(room->Name, layout) || !layout || layout->empty()) continue;
         auto* saveable = dynamic_cast<Questrel::SaveableRoom*>(room);
         ASSERT_NE(saveable, nullptr) << room->Name;
         EXPECT_FALSE(saveable->LoadState()) << room->Name << " drops an entry over a door";
+        std::istringstream entries(*layout);
+        for (std::string entry; std::getline(entries, entry, ',');) named.insert(entry.substr(0, entry.find('-')));
     }
     Questrel::ItemInventory& catalogue = *State().ItemInventory();
-    int types = 0;
+    EXPECT_FALSE(named.empty());
+    for (const std::string& name : named) {
+        const Questrel::RoomObjectType* type = catalogue.FindType(name);
+        ASSERT_NE(type, nullptr) << name << " is named by a layout but not catalogued";
+        ASSERT_TRUE(type->Make) << name;
+        std::shared_ptr<Questrel::RoomObject> made = type->Make();
+        ASSERT_NE(made, nullptr) << name;
+        const Questrel::RoomObject& object = *made;
+        EXPECT_EQ(std::type_index(typeid(object)), type->Type) << name;
+    }
     for (const auto& category : catalogue.ItemCategories)
         for (const auto& info : category.Items) {
-            ++types;
             EXPECT_NE(info.Type.Make(), nullptr) << info.Type.Name;
             EXPECT_NE(catalogue.FindType(info.Type.Name), nullptr) << info.Type.Name;
         }
-    EXPECT_EQ(types, 56 + 20 + 10 + 11 + 12);
     EXPECT_NE(Brollo::DiningTable::Instance.Get(), nullptr);
 }
 

@@ -37,6 +37,7 @@ protected:
         options.Height = ScreenHeight;
         options.StepSeconds = stepSeconds;
         options.UserDataFolder = userData;
+        options.DrawPixels = false;
         launch = std::make_unique<TestLaunch::HeadlessLaunch>(options);
         platform = &launch->Headless();
         launch->Start();
