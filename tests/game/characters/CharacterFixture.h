@@ -164,4 +164,21 @@ protected:
     std::chrono::steady_clock::time_point now;
 };
 
+/// A character test that reads no pixels: its frames are not drawn, and an exception that the host
+/// caught and logged fails it (the rest of that frame's updates never ran). Failed saves are logged
+/// too but pass: the save folder may be one that an earlier test of the process removed.
+class UndrawnCharacterTest : public CharacterTest {
+protected:
+    UndrawnCharacterTest() { options.DrawPixels = false; }
+    void TearDown() override {
+        if (harness) {
+            std::vector<std::string> failures;
+            for (const std::string& line : harness->platform.LogLines())
+                if (line.rfind("** Exception", 0) == 0 && failures.size() < 3) failures.push_back(line);
+            EXPECT_EQ(failures, std::vector<std::string>{});
+        }
+        CharacterTest::TearDown();
+    }
+};
+
 }  // namespace BrolloCharacterTest

@@ -96,10 +96,8 @@ void ExpectOutcome(const Outcome& got, const Outcome& expected, const std::strin
 }
 
 /// The idle tables of the neighbour and his dog, in his kitchen with Dad.
-class NeighbourStageTest : public CharacterTest {
+class NeighbourStageTest : public UndrawnCharacterTest {
 protected:
-    NeighbourStageTest() { options.DrawPixels = false; }
-
     void StartKitchen() {
         RoomList rooms{{"PeabodyKitchen", Questrel::World::Make<Brollo::PeabodyKitchen>()},
                        {"FrontYard", Questrel::World::Make<Brollo::FrontYard>()}};

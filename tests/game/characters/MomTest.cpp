@@ -14,10 +14,8 @@ namespace {
 
 namespace Flag = Brollo::StoryFlag;
 
-class MomTest : public CharacterTest {
+class MomTest : public UndrawnCharacterTest {
 protected:
-    MomTest() { options.DrawPixels = false; }
-
     /// Mom and the player in the kitchen, the dining room next door.
     void StartKitchen() {
         Start([this] { mom = &Character<Brollo::Mom>(*Rooms[0], 60); });

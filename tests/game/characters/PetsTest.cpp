@@ -20,11 +20,10 @@
 namespace BrolloCharacterTest {
 namespace {
 
-class PetsTest : public CharacterTest {
+class PetsTest : public UndrawnCharacterTest {
 protected:
-    PetsTest() { options.DrawPixels = false; }
     void SetUp() override {
-        CharacterTest::SetUp();
+        UndrawnCharacterTest::SetUp();
         if (IsSkipped()) return;
         LoadSounds({"Meow1", "Meow2", "DogBark"});
     }

@@ -22,12 +22,11 @@ namespace {
 
 using Brollo::Px;
 
-class SeatingTest : public CharacterTest {
+class SeatingTest : public UndrawnCharacterTest {
 protected:
-    SeatingTest() { options.DrawPixels = false; }
     void TearDown() override {
         Brollo::SitInChairBehavior::Eat = false;
-        CharacterTest::TearDown();
+        UndrawnCharacterTest::TearDown();
     }
 
     /// The kitchen, open to the dining room with three chairs, the guests' extra chair and two

@@ -16,11 +16,10 @@ namespace {
 
 using Brollo::Px;
 
-class UncleLeonTest : public CharacterTest {
+class UncleLeonTest : public UndrawnCharacterTest {
 protected:
-    UncleLeonTest() { options.DrawPixels = false; }
     void SetUp() override {
-        CharacterTest::SetUp();
+        UndrawnCharacterTest::SetUp();
         if (IsSkipped()) return;
         LoadSounds({"Football", "FootballCheer"});
     }
