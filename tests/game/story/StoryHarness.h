@@ -37,6 +37,7 @@ protected:
         options.Height = ScreenHeight;
         options.StepSeconds = stepSeconds;
         options.UserDataFolder = userData;
+        options.DrawPixels = drawPixels;
         launch = std::make_unique<TestLaunch::HeadlessLaunch>(options);
         platform = &launch->Headless();
         launch->Start();
@@ -78,6 +79,8 @@ protected:
     float stepSeconds = 1.0f / 60.0f;
     int ScreenWidth = 1280;
     int ScreenHeight = 720;
+    /// Off for a test that reads no pixels: frames then cost little.
+    bool drawPixels = true;
 
     std::unique_ptr<TestLaunch::HeadlessLaunch> launch;
     /// The launch's platform, for input and frames.
