@@ -155,10 +155,9 @@ void InGame::PlaceItems() {
     BROLLO_PUT(Slingshot, "BackRoomBasement", EndTable);
     BROLLO_PUT(Crowbar, "Porch", ShelvesOutside);
     if (Story::Has(StoryFlag::ScaredPigeon)) {
+        // Setting it down on the dish puts it into the porch.
         Room& porch = GetRoom("Porch");
-        auto owl = World::Make<FakeOwl>();
-        porch.AddObject(owl);
-        BROLLO_REQUIRE(porch, SatelliteDish).PlaceOwl(*owl, false);
+        BROLLO_REQUIRE(porch, SatelliteDish).PlaceOwl(*World::Make<FakeOwl>(), false);
     } else {
         BROLLO_PUT(FakeOwl, "RoofLeft", StorageBox);
     }
