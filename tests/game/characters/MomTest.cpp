@@ -36,7 +36,7 @@ protected:
     Brollo::Mom* mom = nullptr;
 };
 
-// The story up to the bird in the oven, done.
+// The story done up to the bird going into the oven.
 const std::vector<std::string_view> Prepared = {
     Flag::ConsoleHasGorbwing, Flag::HaveBread,           Flag::CanStuffBrollo,           Flag::HaveLadder,
     Flag::LeonArrived,        Flag::DiningTableHasBoard, Flag::DiningTableHasTablecloth, Flag::StuffedBrollo};
