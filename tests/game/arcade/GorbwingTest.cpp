@@ -17,6 +17,8 @@
 #include "adventure/state/AdventureGame.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/JexPixelScene.h"
+#include "engine/graphics/JexAnimation.h"
+#include "engine/graphics/JexAnimationSequence.h"
 #include "engine/host/AppStore.h"
 #include "engine/host/EngineHostApp.h"
 #include "engine/input/JexInputManager.h"
@@ -282,6 +284,40 @@ TEST_F(GorbwingTest, AFlapNeedsTheLastOneFinishedAndTheFallIsBounded) {
     Step(125);
     EXPECT_TRUE(game->AttractShowing());
     EXPECT_EQ(game->HiScores[4].Name, "BRO");
+}
+
+TEST_F(GorbwingTest, AColumnKillsTheDragonOnceAndTheGameStopsThreeSecondsLater) {
+    InsertCoin();
+    Dragon& dragon = *game->CurrentDragon();
+    const std::vector<Gap> gaps = Gaps();
+    ASSERT_FALSE(gaps.empty());
+    // Level flight high above the first gap, a hair short of its upper column.
+    dragon.Gravity = 0;
+    dragon.DY = 0;
+    dragon.Y = gaps[0].Top / 2 - dragon.Height / 2;
+    dragon.X = gaps[0].X - dragon.Width - 1;
+    int frames = 0;
+    while (!dragon.Dead() && frames < 60) {
+        Step();
+        ++frames;
+    }
+    ASSERT_TRUE(dragon.Dead());
+    EXPECT_LT(dragon.Y + dragon.Height, gaps[0].Top) << "killed by the column, not by a fall";
+    EXPECT_EQ(dragon.Animation()->CurrentSequence()->Name, "Dead");
+    EXPECT_EQ(SoundCount("DragonDie"), 1);
+    EXPECT_NEAR(game->ResetSeconds(), 3, 1.0f / 60 + 0.001f);
+
+    // Stuck in the column, the dead dragon touches it every frame: neither the sound nor the
+    // countdown starts again, and flaps do nothing.
+    dragon.DX = 0;
+    Press(Key::X);
+    Step(174);
+    EXPECT_EQ(SoundCount("DragonDie"), 1);
+    EXPECT_EQ(SoundCount("DragonFlap"), 0);
+    EXPECT_TRUE(game->PlayingGame);
+    Step(6);
+    EXPECT_FALSE(game->PlayingGame);
+    EXPECT_TRUE(game->GameOverShowing());
 }
 
 TEST_F(GorbwingTest, GapsSpacingAndCoinsFollowTheRules) {

@@ -3,15 +3,12 @@
 // test can count caws and squawks, and sprout shots fired at a point.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/core/JexGame.h"
 #include "engine/core/JexScene2D.h"
-#include "engine/sound/JexSound.h"
-#include "engine/sound/SoundEffect.h"
 #include "game/shooter/SlingshotAmmo.h"
 #include "tests/game/characters/CharacterFixture.h"
 
@@ -22,8 +19,7 @@ protected:
     void SetUp() override {
         CharacterTest::SetUp();
         if (IsSkipped()) return;
-        for (const char* name : {"Crow", "Pigeon1", "Pigeon2", "Peck"})
-            if (!Jexora::JexGame::Instance->HasSound(name)) Jexora::JexGame::Instance->AddSound(name);
+        LoadSounds({"Crow", "Pigeon1", "Pigeon2", "Peck"});
     }
 
     /// An object of the room's list at x art pixels with its bottom on the y.
@@ -34,13 +30,6 @@ protected:
         return *object;
     }
 
-    /// Times the sound was started since the test began.
-    int SoundCount(const std::string& name) const {
-        Platform::ClipId clip = Jexora::JexGame::Instance->GetSound(name)->SoundEffect->Clip();
-        const auto& sounds = harness->platform.Sounds();
-        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(),
-                                              [clip](const Platform::RecordedSound& s) { return s.Clip == clip; }));
-    }
     int Squawks() const { return SoundCount("Pigeon1") + SoundCount("Pigeon2"); }
 
     /// A sprout hanging still, centred on the point, for one frame; then it is taken away.

@@ -24,6 +24,8 @@
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/save/JexSaveState.h"
+#include "engine/sound/JexSound.h"
+#include "engine/sound/SoundEffect.h"
 #include "game/characters/Player.h"
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/InsideRoom.h"
@@ -39,7 +41,7 @@ protected:
 
     void SetUp() override {
         if (std::getenv("BROLLOVIA_CONTENT") == nullptr) GTEST_SKIP() << "BROLLOVIA_CONTENT does not name the content";
-        harness = std::make_unique<AdventureHarness>();
+        harness = std::make_unique<AdventureHarness>(options);
         Jexora::JexGame& game = *Jexora::JexGame::Instance;
         game.LoadImageManifest(game.DeserializeXml<Jexora::ImageManifest>("Textures/ImageManifest.xml"));
         Jexora::JexGame::PixelScale = 8;
@@ -119,6 +121,20 @@ protected:
     static std::string Said(const Questrel::Speaker& speaker) {
         return speaker.Speaking ? speaker.Text() : std::string();
     }
+    /// Loads the game's sounds of these names, so that playing them is recorded.
+    static void LoadSounds(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (!Jexora::JexGame::Instance->HasSound(name)) Jexora::JexGame::Instance->AddSound(name);
+    }
+    /// The sounds of that name started since the test began.
+    std::vector<Platform::RecordedSound> SoundsOf(const std::string& name) const {
+        Platform::ClipId clip = Jexora::JexGame::Instance->GetSound(name)->SoundEffect->Clip();
+        std::vector<Platform::RecordedSound> found;
+        for (const Platform::RecordedSound& sound : harness->platform.Sounds())
+            if (sound.Clip == clip) found.push_back(sound);
+        return found;
+    }
+    int SoundCount(const std::string& name) const { return static_cast<int>(SoundsOf(name).size()); }
     static void SetFlag(std::string_view flag) { Jexora::JexSaveState::SetBool(std::string(flag), true); }
     static bool Flag(std::string_view flag) { return Jexora::JexSaveState::GetBool(std::string(flag)); }
 
@@ -139,10 +155,30 @@ protected:
         return condition();
     }
 
+    /// What the harness starts with; a fixture that reads no pixels turns drawing off, which makes a
+    /// frame cheap.
+    Platform::HeadlessOptions options = AdventureHarness::Options();
     std::unique_ptr<AdventureHarness> harness;
     std::vector<Questrel::Room*> Rooms;
     Brollo::Player* Player = nullptr;
     std::chrono::steady_clock::time_point now;
+};
+
+/// A character test that reads no pixels: its frames are not drawn, and an exception that the host
+/// caught and logged fails it (the rest of that frame's updates never ran). Failed saves are logged
+/// too but pass: the save folder may be one that an earlier test of the process removed.
+class UndrawnCharacterTest : public CharacterTest {
+protected:
+    UndrawnCharacterTest() { options.DrawPixels = false; }
+    void TearDown() override {
+        if (harness) {
+            std::vector<std::string> failures;
+            for (const std::string& line : harness->platform.LogLines())
+                if (line.rfind("** Exception", 0) == 0 && failures.size() < 3) failures.push_back(line);
+            EXPECT_EQ(failures, std::vector<std::string>{});
+        }
+        CharacterTest::TearDown();
+    }
 };
 
 }  // namespace BrolloCharacterTest

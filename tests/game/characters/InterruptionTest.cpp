@@ -1,7 +1,9 @@
-// Pestering: the walk up, the turns, the timed end, interruption from either side, and the
-// cases that must never hold the pestered character.
+// Pestering: the walk up, the turns, the timed end, interruption from either side, the cases
+// that must never hold the pestered character, and Granny's stories for the twins.
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "adventure/behaviors/FindObjectBehavior.h"
 #include "game/characters/Brother.h"
@@ -184,6 +186,149 @@ TEST_F(InterruptionTest, GrannysStoryCallsTheTwinsToTheFrontBackRoomUnlessNinaIs
     EXPECT_EQ(nina->Room(), Rooms[2]);
     EXPECT_FLOAT_EQ(nina->X, ninaX);
     EXPECT_EQ(tina->Room(), Rooms[0]);
+}
+
+/// Granny by the lit heater in the back yard with Nina, and a street in a zone of its own where
+/// the player goes to let a story ripen.
+class GrannyStoryTest : public UndrawnCharacterTest {
+protected:
+    void SetUp() override {
+        UndrawnCharacterTest::SetUp();
+        if (IsSkipped()) return;
+        LoadSounds({"Heater"});
+    }
+
+    using Lines = std::set<std::string>;
+    struct Heard {
+        Lines nina;
+        Lines granny;
+    };
+
+    void StartBackyard() {
+        RoomList rooms{{"BackRoomFront", Questrel::World::Make<Brollo::BackRoomFront>()},
+                       {"Backyard", Questrel::World::Make<Brollo::Backyard>()}};
+        Start(
+            [this] {
+                lamp = &Place<Brollo::HeatLamp>(*Rooms[1], 60);
+                granny = &Character<Brollo::Granny>(*Rooms[1], 40);
+                nina = &Character<Brollo::CousinNina>(*Rooms[1], 10);
+            },
+            rooms);
+        auto road = Questrel::World::Make<Brollo::OutsideRoom>("FrontYard");
+        harness->State().AddInitialRoom("Street", "Street", road, 0, Px(500));
+        street = road.get();
+        SetFlag(Brollo::StoryFlag::LeonArrived);
+        nina->IdleBehavior->IdleActions.clear();
+        lamp->On = true;
+        granny->SetMidX(lamp->MidX() - Px(10));
+        Visit(*Rooms[1]);
+        story = &nina->GetBehavior<Brollo::StoryInterruptBehavior>("StoryInterrupt");
+    }
+    /// The player goes to the room, which becomes the current one.
+    void Visit(Questrel::Room& room) {
+        Put(*Player, room, 30);
+        harness->State().SetRoom(&room, true);
+    }
+    /// Every line the two begin to say over the seconds.
+    Heard Listen(float seconds) {
+        Heard heard;
+        bool ninaSpoke = nina->Speaking;
+        bool grannySpoke = granny->Speaking;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            StepSeconds(1.0f / 60);
+            if (nina->Speaking && (!ninaSpoke || nina->Text() != lastNina)) heard.nina.insert(nina->Text());
+            if (granny->Speaking && (!grannySpoke || granny->Text() != lastGranny)) heard.granny.insert(granny->Text());
+            ninaSpoke = nina->Speaking;
+            grannySpoke = granny->Speaking;
+            lastNina = nina->Text();
+            lastGranny = granny->Text();
+        }
+        return heard;
+    }
+    static bool Within(const Lines& said, const Lines& allowed) {
+        for (const std::string& line : said)
+            if (!allowed.count(line)) return false;
+        return true;
+    }
+    bool Held() const { return granny->CurrentBehavior() == &granny->GetBehavior("Interrupted"); }
+    /// Granny says one of her story endings.
+    bool Telling() const {
+        const std::string text = granny->Text();
+        return granny->Speaking && (text.rfind("And ", 0) == 0 || text.rfind("But I think my favorite", 0) == 0);
+    }
+
+    const Lines ponder = {"Yes - let me think...", "Ok, just give me a second."};
+    const Lines react = {"Wow!", "Cool!", "That's amazing!", "You sure have had\nan interesting life!"};
+    const Lines again = {"Will you tell us\nanother story?", "Just one more!", "Story please!"};
+
+    Brollo::Granny* granny = nullptr;
+    Brollo::CousinNina* nina = nullptr;
+    Brollo::HeatLamp* lamp = nullptr;
+    Brollo::StoryInterruptBehavior* story = nullptr;
+    Questrel::Room* street = nullptr;
+    std::string lastNina;
+    std::string lastGranny;
+};
+
+TEST_F(GrannyStoryTest, AStoryForEachReturnOfThePlayerAfterTwentySecondsAwayThenReactionsThenAskingAgain) {
+    StartBackyard();
+    story->Interrupt(*granny);
+    ASSERT_TRUE(StepUntil([&] { return Held(); }, 10));
+    EXPECT_TRUE(Flag(Brollo::StoryFlag::TwinsDistracted));
+
+    // They ask and she ponders, however long the player stays.
+    Heard heard = Listen(20);
+    EXPECT_EQ(heard.nina, Lines{"Will you tell us\na story now?"});
+    EXPECT_FALSE(heard.granny.empty());
+    EXPECT_TRUE(Within(heard.granny, ponder));
+
+    // Twenty seconds in another zone ripen a story; it is told when the player is back.
+    Visit(*street);
+    StepSeconds(19);
+    Visit(*Rooms[1]);
+    heard = Listen(3);
+    EXPECT_TRUE(Within(heard.granny, ponder)) << "not yet twenty seconds away";
+    Visit(*street);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(story->CanTellStory());
+    Visit(*Rooms[1]);
+    ASSERT_TRUE(StepUntil([&] { return Telling(); }, 1)) << "no story once she was in sight";
+    const std::string first = granny->Text();
+    EXPECT_FALSE(story->CanTellStory());
+
+    // Ten seconds of reactions without answers, then they ask for another and she ponders.
+    lastGranny = first;
+    heard = Listen(9.5f);
+    EXPECT_FALSE(heard.nina.empty());
+    EXPECT_TRUE(Within(heard.nina, react));
+    EXPECT_TRUE(heard.granny.empty());
+    heard = Listen(15);
+    EXPECT_FALSE(heard.nina.empty());
+    EXPECT_TRUE(Within(heard.nina, again));
+    EXPECT_TRUE(Within(heard.granny, ponder));
+
+    // From now on any time away brings the next story on the return, another one.
+    Visit(*street);
+    StepSeconds(0.5f);
+    Visit(*Rooms[1]);
+    ASSERT_TRUE(StepUntil([&] { return Telling(); }, 1));
+    EXPECT_NE(granny->Text(), first);
+    EXPECT_TRUE(Held());
+}
+
+TEST_F(GrannyStoryTest, DistractedBeforeTheStartTheTwinsWaitSilentlyForTheFirstStory) {
+    StartBackyard();
+    SetFlag(Brollo::StoryFlag::TwinsDistracted);
+    story->Interrupt(*granny);
+    ASSERT_TRUE(StepUntil([&] { return Held(); }, 10));
+    const Heard heard = Listen(10);
+    EXPECT_TRUE(heard.nina.empty());
+    EXPECT_TRUE(heard.granny.empty());
+
+    Visit(*street);
+    StepSeconds(0.2f);
+    Visit(*Rooms[1]);
+    EXPECT_TRUE(StepUntil([&] { return Telling(); }, 1));
 }
 
 }  // namespace

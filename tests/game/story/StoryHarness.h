@@ -37,7 +37,7 @@ protected:
         options.Height = ScreenHeight;
         options.StepSeconds = stepSeconds;
         options.UserDataFolder = userData;
-        options.DrawPixels = false;
+        options.DrawPixels = drawPixels;
         launch = std::make_unique<TestLaunch::HeadlessLaunch>(options);
         platform = &launch->Headless();
         launch->Start();
@@ -79,6 +79,8 @@ protected:
     float stepSeconds = 1.0f / 60.0f;
     int ScreenWidth = 1280;
     int ScreenHeight = 720;
+    /// On only for a test that reads pixels: without them frames cost little.
+    bool drawPixels = false;
 
     std::unique_ptr<TestLaunch::HeadlessLaunch> launch;
     /// The launch's platform, for input and frames.

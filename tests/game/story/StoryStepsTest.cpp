@@ -179,5 +179,48 @@ TEST_F(StoryTest, MomsDishesComeOutOncePerWorld) {
         1);
 }
 
+TEST_F(StoryTest, TheOwlStartsOnceInItsPlaceAndStandsOnTheDishWithoutABounce) {
+    for (bool scared : {false, true}) {
+        SCOPED_TRACE(scared ? "the pigeon scared" : "the pigeon not yet scared");
+        Jexora::JexSaveState::DeleteAll();
+        if (scared)
+            SaveFlags({StoryFlag::ScaredPigeon, StoryFlag::PlayedIntroText});
+        else
+            SaveFlags({StoryFlag::PlayedIntroText});
+        // Each start is a relaunch from the save file.
+        if (!InGame::Instance()) {
+            StartPlay();
+        } else {
+            Game().SetGameState("InGame");
+            Step();
+        }
+        Questrel::Room& porch = State().GetRoom("Porch");
+        auto* box = State().GetRoom("RoofLeft").FindObjectOfType<StorageBox>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(dynamic_cast<FakeOwl*>(box->Item) != nullptr, !scared);
+        EXPECT_EQ(porch.FindAllObjectsOfType<FakeOwl>().size(), scared ? 1u : 0u);
+        EXPECT_NO_THROW(porch.Debug());
+        if (!scared) continue;
+
+        // Seen on the porch: in the scene once, standing on the dish's bottom line, still.
+        Player().SetRoom(&porch);
+        Player().X = porch.StartX + Px(10);
+        Player().Y = porch.FloorMid() - Player().Height;
+        State().SetRoom(&porch, true);
+        Step();
+        EXPECT_EQ(CountInScene<FakeOwl>(State()), 1);
+        FakeOwl& owl = *porch.FindObjectOfType<FakeOwl>();
+        auto* dish = porch.FindObjectOfType<SatelliteDish>();
+        ASSERT_NE(dish, nullptr);
+        EXPECT_FLOAT_EQ(owl.X, static_cast<float>(dish->BoundingBox().Right()));
+        EXPECT_FLOAT_EQ(owl.FloorLevel, dish->Y + dish->Height);
+        const float y = owl.Y;
+        EXPECT_FLOAT_EQ(y + owl.Height, owl.FloorLevel);
+        Step(10);
+        EXPECT_FLOAT_EQ(owl.Y, y);
+        EXPECT_EQ(owl.DY, 0);
+    }
+}
+
 }  // namespace
 }  // namespace BrolloTest
