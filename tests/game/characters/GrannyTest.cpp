@@ -30,6 +30,7 @@ protected:
                 lamp = &Place<Brollo::HeatLamp>(*Rooms[2], 100);
             },
             rooms);
+        LoadSounds({"Heater"});
     }
     /// The player takes Granny's handles in the room, then lets go with Granny's mid X offset
     /// from the lamp's by the art pixels; what Granny says then.

@@ -129,6 +129,7 @@ TEST_F(InterruptionTest, StoryInterruptNeedsGrannyByTheLitHeater) {
             lamp = &Place<Brollo::HeatLamp>(*Rooms[1], 60);
         },
         rooms);
+    LoadSounds({"Heater"});
     SetFlag(Brollo::StoryFlag::LeonArrived);
     nina->IdleBehavior->IdleActions.clear();
     auto& story = nina->GetBehavior<Brollo::StoryInterruptBehavior>("StoryInterrupt");
