@@ -152,6 +152,13 @@ public:
         Game().SetGameState("InGame");
     }
     void Step(int frames = 1) { platform.Step(frames); }
+    /// The key goes down for a frame, then up for a frame.
+    void Press(Platform::Key key) {
+        platform.KeyDown(key);
+        Step();
+        platform.KeyUp(key);
+        Step();
+    }
 
     Platform::HeadlessPlatform platform;
 

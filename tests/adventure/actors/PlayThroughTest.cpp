@@ -98,12 +98,7 @@ protected:
         harness.platform.TouchUp(id, DeviceX(x), DeviceY(y));
         harness.Step();
     }
-    void Press(Platform::Key key) {
-        harness.platform.KeyDown(key);
-        harness.Step();
-        harness.platform.KeyUp(key);
-        harness.Step();
-    }
+    void Press(Platform::Key key) { harness.Press(key); }
     /// "Interact" or "Item": its key, or a tap on its on-screen button.
     void Use(const std::string& input) {
         if (GetParam() == EPlayInput::Keys) {

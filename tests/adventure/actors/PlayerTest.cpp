@@ -52,12 +52,7 @@ protected:
         harness.Step();
     }
     FixtureState& State() { return harness.State(); }
-    void Press(Platform::Key key) {
-        harness.platform.KeyDown(key);
-        harness.Step();
-        harness.platform.KeyUp(key);
-        harness.Step();
-    }
+    void Press(Platform::Key key) { harness.Press(key); }
     std::string Shown() { return State().ActionContextDisplay->InteractText(); }
     std::string ShownItem() { return State().ActionContextDisplay->ItemText(); }
     // Touches in logical screen pixels (y down); the platform takes device pixels (y up).

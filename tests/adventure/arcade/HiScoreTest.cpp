@@ -58,12 +58,7 @@ protected:
         harness->Game().PushGameState("Tiny", false);
         harness->Step();
     }
-    void Press(Platform::Key key) {
-        harness->platform.KeyDown(key);
-        harness->Step();
-        harness->platform.KeyUp(key);
-        harness->Step();
-    }
+    void Press(Platform::Key key) { harness->Press(key); }
 };
 
 TEST_F(HiScoreTest, AttractPlayInitialsAndAHiScoreThatSurvivesARelaunch) {
@@ -158,12 +153,7 @@ protected:
         harness.Game().PushGameState("Count", false);
         harness.Step();
     }
-    void Press(Platform::Key key) {
-        harness.platform.KeyDown(key);
-        harness.Step();
-        harness.platform.KeyUp(key);
-        harness.Step();
-    }
+    void Press(Platform::Key key) { harness.Press(key); }
 };
 
 TEST_F(ArcadeQuitTest, QuittingAsksFirstWithPlayHeldAndNoPlaysOn) {

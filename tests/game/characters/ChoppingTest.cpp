@@ -39,6 +39,16 @@ protected:
         harness->State().AddInitialRoom("Street", "Street", road, 0, Px(500));
         street = road.get();
     }
+    /// The kitchen with Mr. Peabody set to chop the yams, and nothing else on his mind.
+    Brollo::ChopFoodBehavior& StartChopping() {
+        StartKitchen();
+        chopper = &Character<Brollo::Peabody>(*Rooms[0], 50);
+        chopper->IdleBehavior->IdleActions.clear();
+        harness->Step();
+        auto& chop = chopper->GetBehavior<Brollo::ChopFoodBehavior>("ChopFood");
+        chop.ImmediateInteract(*yams, nullptr);
+        return chop;
+    }
     std::vector<std::shared_ptr<FoodPiece>> Scraps() const {
         std::vector<std::shared_ptr<FoodPiece>> found;
         for (const auto& object : harness->State().Scene->Objects)
@@ -77,16 +87,13 @@ protected:
     }
 
     Questrel::InteractableEntity* yams = nullptr;
+    Brollo::Peabody* chopper = nullptr;
     Questrel::Room* street = nullptr;
 };
 
 TEST_F(ChoppingTest, EveryNewChoppingFrameChopsAndAForcedChopFlingsAScrap) {
-    StartKitchen();
-    Brollo::Peabody& peabody = Character<Brollo::Peabody>(*Rooms[0], 50);
-    peabody.IdleBehavior->IdleActions.clear();
-    harness->Step();
-    auto& chop = peabody.GetBehavior<Brollo::ChopFoodBehavior>("ChopFood");
-    chop.ImmediateInteract(*yams, nullptr);
+    auto& chop = StartChopping();
+    Brollo::Peabody& peabody = *chopper;
     ASSERT_EQ(peabody.CurrentBehavior(), &chop);
 
     const int changes = FrameChanges(peabody, 3);
@@ -126,12 +133,8 @@ TEST_F(ChoppingTest, EveryNewChoppingFrameChopsAndAForcedChopFlingsAScrap) {
 }
 
 TEST_F(ChoppingTest, WithThePlayerInAnotherZoneTheChoppingIsSilentAndScrapless) {
-    StartKitchen();
-    Brollo::Peabody& peabody = Character<Brollo::Peabody>(*Rooms[0], 50);
-    peabody.IdleBehavior->IdleActions.clear();
-    harness->Step();
-    auto& chop = peabody.GetBehavior<Brollo::ChopFoodBehavior>("ChopFood");
-    chop.ImmediateInteract(*yams, nullptr);
+    auto& chop = StartChopping();
+    Brollo::Peabody& peabody = *chopper;
 
     Put(*Player, *street, 20);
     harness->State().SetRoom(street);
