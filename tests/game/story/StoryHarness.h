@@ -37,7 +37,9 @@ protected:
         options.Height = ScreenHeight;
         options.StepSeconds = stepSeconds;
         options.UserDataFolder = userData;
+        options.TouchOnly = TouchOnly;
         launch = std::make_unique<TestLaunch::HeadlessLaunch>(options);
+        Questrel::AdventureGame::SetUseTouchControls(TouchControls);
         platform = &launch->Headless();
         launch->Start();
     }
@@ -78,6 +80,10 @@ protected:
     float stepSeconds = 1.0f / 60.0f;
     int ScreenWidth = 1280;
     int ScreenHeight = 720;
+    /// The device has a touch screen and nothing else, as a phone.
+    bool TouchOnly = false;
+    /// The on-screen arrows and buttons.
+    bool TouchControls = false;
 
     std::unique_ptr<TestLaunch::HeadlessLaunch> launch;
     /// The launch's platform, for input and frames.
