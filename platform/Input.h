@@ -156,6 +156,9 @@ public:
     virtual const InputFrame& Frame() const = 0;
     /// Names of the pads connected now, in the order they were plugged in.
     virtual std::vector<std::string> PadNames() const = 0;
+    /// True when a touch screen is the device's only input, as on a phone; false where keys, a
+    /// mouse or pads can be used.
+    virtual bool TouchOnly() const = 0;
     virtual void SetRumble(int padId, float low, float high, float seconds) = 0;
 
     // Text entry: one request at a time; a new one replaces the old.

@@ -27,6 +27,8 @@ public:
     /// JexGame::IsTouchOnly when first asked, until set.
     static bool UseTouchControls();
     static void SetUseTouchControls(bool value) { useTouchControls = value; }
+    /// Whether UseTouchControls was set rather than taken from JexGame::IsTouchOnly.
+    static bool UseTouchControlsSet() { return useTouchControls.has_value(); }
     /// The input name of the Yes button of confirmation popups.
     static inline const std::string ConfirmYes = "ConfirmYes";
     /// Debug mode: a "** DEBUG **" label and a per-frame duplicate check of the current room.

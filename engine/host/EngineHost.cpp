@@ -178,10 +178,12 @@ void EngineHost::OnFrame(float secondsElapsed) {
     }
     if (jexGame == nullptr) return;
 
+    // The mouse handler hears of every frame's mouse, also while the keyboard holds the update
+    // back, so that a release then is not lost.
+    if (MouseHandler != nullptr) MouseHandler->FeedPlatformInput(platform.Input().Frame(), ScreenHeight());
     bool skipUpdate = false;
     PollKeyboard(skipUpdate);
     if (!skipUpdate) {
-        if (MouseHandler != nullptr) MouseHandler->FeedPlatformInput(platform.Input().Frame(), ScreenHeight());
         try {
             jexGame->UpdateInternal(secondsElapsed);
         } catch (const std::exception& error) {

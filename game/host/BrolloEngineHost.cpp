@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "adventure/state/AdventureGame.h"
 #include "engine/core/JexGame.h"
 #include "engine/host/AppStore.h"
 #include "game/host/BrolloGame.h"
@@ -28,7 +29,10 @@ const std::optional<std::string>& BrolloEngineHost::BuildAndroid::Model() { retu
 
 void BrolloEngineHost::Initialize() {
     Jexora::JexGame::SupportsTouch = true;
-    Jexora::JexGame::IsTouchOnly = true;
+    // Keys, mouse and pads count as the device's input wherever it has them; the on-screen buttons
+    // stay all the same, for mouse and touch players, unless a choice was made before start.
+    Jexora::JexGame::IsTouchOnly = PlatformServices().Input().TouchOnly();
+    if (!Questrel::AdventureGame::UseTouchControlsSet()) Questrel::AdventureGame::SetUseTouchControls(true);
 
     AppStore::StoreType = EAppStore::GooglePlay;
     if (AppStore::StoreType == EAppStore::Amazon) {

@@ -81,7 +81,7 @@ void BrolloGame::LoadContent() {
 
     if (input.UseControllerAsPrimaryInput())
         Questrel::HiScoreGameState::StartText = "Press -A-";
-    else if (UseTouchControls())
+    else if (UseTouchControls() && JexGame::IsTouchOnly)  // a keyboard is named wherever there is one
         Questrel::HiScoreGameState::StartText = "";
     else
         Questrel::HiScoreGameState::StartText = "Press -X-";

@@ -1,5 +1,6 @@
 #include "platform/common/AsyncRunner.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Platform {
@@ -8,7 +9,9 @@ AsyncRunner::~AsyncRunner() { JoinAll(); }
 
 void AsyncRunner::Run(std::function<void()> action, std::function<void(const char*)> onError) {
     std::lock_guard lock(mutex);
-    threads.emplace_back([action = std::move(action), onError = std::move(onError)] {
+    ReapFinished();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([action = std::move(action), onError = std::move(onError), done] {
         try {
             if (action) action();
         } catch (const std::exception& e) {
@@ -16,17 +19,32 @@ void AsyncRunner::Run(std::function<void()> action, std::function<void(const cha
         } catch (...) {
             if (onError) onError("unknown exception");
         }
+        done->store(true);
     });
+    workers.push_back({std::move(thread), std::move(done)});
+}
+
+void AsyncRunner::ReapFinished() {
+    auto finished =
+        std::stable_partition(workers.begin(), workers.end(), [](const Worker& w) { return !w.Done->load(); });
+    for (auto it = finished; it != workers.end(); ++it)
+        if (it->Thread.joinable()) it->Thread.join();
+    workers.erase(finished, workers.end());
+}
+
+std::size_t AsyncRunner::Kept() {
+    std::lock_guard lock(mutex);
+    return workers.size();
 }
 
 void AsyncRunner::JoinAll() {
-    std::vector<std::thread> running;
+    std::vector<Worker> running;
     {
         std::lock_guard lock(mutex);
-        running.swap(threads);
+        running.swap(workers);
     }
-    for (std::thread& t : running) {
-        if (t.joinable()) t.join();
+    for (Worker& w : running) {
+        if (w.Thread.joinable()) w.Thread.join();
     }
 }
 

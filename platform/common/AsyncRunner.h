@@ -1,7 +1,11 @@
 #pragma once
 // Runs actions on threads of their own and joins them all before it goes away, so no action
-// outlives the platform it was started from.
+// outlives the platform it was started from. Threads whose action has ended are joined as new
+// ones start, so a long run keeps only those still working.
+#include <atomic>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,10 +23,19 @@ public:
     void Run(std::function<void()> action, std::function<void(const char*)> onError);
     /// Waits for every action started so far.
     void JoinAll();
+    /// Threads not yet joined: those still running and those that ended since the last start.
+    std::size_t Kept();
 
 private:
+    struct Worker {
+        std::thread Thread;
+        std::shared_ptr<std::atomic<bool>> Done;
+    };
+    /// Joins the threads whose action has ended; the mutex is held.
+    void ReapFinished();
+
     std::mutex mutex;
-    std::vector<std::thread> threads;
+    std::vector<Worker> workers;
 };
 
 }  // namespace Platform

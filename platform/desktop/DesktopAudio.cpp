@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Platform {
 
@@ -24,9 +25,10 @@ float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; 
 
 }  // namespace
 
-DesktopAudio::DesktopAudio(bool loopback, int loopbackRate) : device(std::make_unique<Device>()) {
-    // Enough sources that voices are unlimited in practice; the library's default is 256.
-    ALCint attributes[16] = {ALC_MONO_SOURCES, 1024, ALC_STEREO_SOURCES, 128, 0};
+DesktopAudio::DesktopAudio(bool loopback, int loopbackRate, std::function<void(std::string_view)> log)
+    : device(std::make_unique<Device>()), log(std::move(log)) {
+    // Room for the whole pool in either kind of clip.
+    ALCint attributes[16] = {ALC_MONO_SOURCES, MaxSources, ALC_STEREO_SOURCES, MaxSources, 0};
     if (loopback) {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) throw std::runtime_error("no OpenAL loopback device");
         auto open =
@@ -61,6 +63,7 @@ DesktopAudio::DesktopAudio(bool loopback, int loopbackRate) : device(std::make_u
 
 DesktopAudio::~DesktopAudio() {
     for (auto& [id, v] : voices) alDeleteSources(1, &v.Source);
+    for (unsigned source : freeSources) alDeleteSources(1, &source);
     for (auto& [id, c] : clips) alDeleteBuffers(1, &c.Buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(device->Context);
@@ -136,9 +139,13 @@ VoiceId DesktopAudio::Play(ClipId clip, float volume, float pitch, float pan, bo
     Voice v;
     v.Clip = clip;
     v.Stereo = it->second.Channels == 2;
-    alGetError();
-    alGenSources(1, &v.Source);
-    if (alGetError() != AL_NO_ERROR) return 0;
+    v.Source = TakeSource();
+    if (v.Source == 0) {
+        if (!toldBusy && log)
+            log("** All " + std::to_string(MaxSources) + " sound voices are busy; sounds are dropped until one ends");
+        toldBusy = true;
+        return 0;
+    }
     alSourcei(v.Source, AL_BUFFER, static_cast<ALint>(it->second.Buffer));
     alSourcef(v.Source, AL_GAIN, std::max(0.0f, Finite(volume, 0)));
     alSourcef(v.Source, AL_PITCH, std::max(0.001f, Finite(pitch, 1)));
@@ -180,11 +187,30 @@ void DesktopAudio::Resume(VoiceId voice) {
     }
 }
 
+unsigned DesktopAudio::TakeSource() {
+    if (!freeSources.empty()) {
+        const unsigned source = freeSources.back();
+        freeSources.pop_back();
+        return source;
+    }
+    if (sourceCount >= MaxSources) return 0;
+    ALuint source = 0;
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR || source == 0) return 0;
+    ++sourceCount;
+    return source;
+}
+
 void DesktopAudio::Release(VoiceId voice) {
     auto it = std::find_if(voices.begin(), voices.end(), [&](const auto& v) { return v.first == voice; });
     if (it == voices.end()) return;
-    alSourceStop(it->second.Source);
-    alDeleteSources(1, &it->second.Source);
+    const unsigned source = it->second.Source;
+    alSourceStop(source);
+    // Detached from its clip, so that the clip can be unloaded while the source waits in the pool.
+    alSourcei(source, AL_BUFFER, 0);
+    alSourceRewind(source);
+    freeSources.push_back(source);
     voices.erase(it);
 }
 

@@ -215,7 +215,13 @@ bool DesktopInput::Handle(const SDL_Event& e) {
         case SDL_KEYUP: {
             if (e.key.repeat != 0) return true;
             const bool down = e.type == SDL_KEYDOWN;
+            Key key = KeyFromScancode(e.key.keysym.scancode);
+            // A key that feeds or ends the text entry is the entry's alone: the game would otherwise
+            // see Enter or Escape go down in the frame the entry closes and act on it a second time.
+            // Its release stays with it; a key held from before the entry is released as usual.
+            if (!down && typedKeys.erase(e.key.keysym.scancode) != 0) return true;
             if (textState == TextEntryState::Open && down) {
+                typedKeys.insert(e.key.keysym.scancode);
                 if (e.key.keysym.scancode == SDL_SCANCODE_RETURN || e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
                     textState = TextEntryState::Done;
                     SDL_StopTextInput();
@@ -228,8 +234,9 @@ bool DesktopInput::Handle(const SDL_Event& e) {
                     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
                     text.erase(end);
                 }
+                return true;
             }
-            Key key = KeyFromScancode(e.key.keysym.scancode);
+            if (down) typedKeys.erase(e.key.keysym.scancode);
             if (key == Key::Unknown) return true;
             down ? events.KeyDown(key) : events.KeyUp(key);
             return true;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/common/InputAccumulator.h"
 
@@ -18,6 +19,8 @@ public:
 
     const InputFrame& Frame() const override { return events.Frame(); }
     std::vector<std::string> PadNames() const override { return events.PadNames(); }
+    /// A desktop always has its keyboard and mouse.
+    bool TouchOnly() const override { return false; }
     void SetRumble(int padId, float low, float high, float seconds) override;
 
     void BeginTextEntry(std::string_view defaultText) override;
@@ -42,6 +45,8 @@ private:
     std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers;
     std::unordered_map<SDL_JoystickID, std::array<bool, 4>> dpadHeld;  // up, down, left, right
     std::unordered_map<SDL_FingerID, int> fingerIds;
+    /// Keys pressed into the text entry whose release has not come yet.
+    std::unordered_set<SDL_Scancode> typedKeys;
     int nextFinger = 1;
     TextEntryState textState = TextEntryState::Idle;
     std::string text;

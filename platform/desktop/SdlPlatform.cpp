@@ -124,12 +124,12 @@ SdlPlatform::SdlPlatform(const DesktopOptions& o) : options(o) {
         graphics = std::make_unique<DesktopGraphics>(window, [this] { SwapIfShown(); });
         input = std::make_unique<DesktopInput>(window);
         if (o.AudioLoopback) {
-            auto loopback = std::make_unique<DesktopAudio>(true, o.LoopbackRate);
+            auto loopback = std::make_unique<DesktopAudio>(true, o.LoopbackRate, Log());
             deviceAudio = loopback.get();
             audio = std::move(loopback);
         } else {
             try {
-                auto device = std::make_unique<DesktopAudio>(false, 0);
+                auto device = std::make_unique<DesktopAudio>(false, 0, Log());
                 deviceAudio = device.get();
                 audio = std::move(device);
             } catch (const std::exception& e) {
@@ -156,6 +156,10 @@ SdlPlatform::~SdlPlatform() {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
+}
+
+std::function<void(std::string_view)> SdlPlatform::Log() {
+    return [this](std::string_view line) { services.Log(line); };
 }
 
 void SdlPlatform::SwapIfShown() {

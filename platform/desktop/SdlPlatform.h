@@ -40,6 +40,8 @@ private:
     void RunFrame(IApp& app, float seconds);
     void PumpEvents(IApp& app);
     void SwapIfShown();
+    /// Writes to the platform's log.
+    std::function<void(std::string_view)> Log();
 
     DesktopOptions options;
     DesktopServices services;

@@ -12,8 +12,11 @@ struct RecordedRumble {
 
 class HeadlessInput : public IInput {
 public:
+    explicit HeadlessInput(bool touchOnly = false) : touchOnly(touchOnly) {}
+
     const InputFrame& Frame() const override { return events.Frame(); }
     std::vector<std::string> PadNames() const override { return events.PadNames(); }
+    bool TouchOnly() const override { return touchOnly; }
     void SetRumble(int padId, float low, float high, float seconds) override {
         rumbles.push_back({padId, low, high, seconds});
     }
@@ -32,6 +35,7 @@ public:
 
 private:
     InputAccumulator events;
+    bool touchOnly;
     std::vector<RecordedRumble> rumbles;
     TextEntryState textState = TextEntryState::Idle;
     std::string text;

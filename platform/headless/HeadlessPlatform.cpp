@@ -46,6 +46,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& o)
              o.NativeHeight > 0 ? o.NativeHeight : o.Height, o.Dpi),
       graphics(o.Width, o.Height, std::max<std::size_t>(o.FramesKept, 1), o.DrawPixels),
       audio(o.AudioAvailable),
+      input(o.TouchOnly),
       services(ServiceSettings(o)) {
     if (!(o.StepSeconds > 0)) throw std::invalid_argument("the headless time step must be positive");
     files = std::make_unique<ContentFiles>(ContentFolder(o), [this] {

@@ -23,6 +23,8 @@ struct HeadlessOptions {
     float Dpi = 200;
     float StepSeconds = 1.0f / 60.0f;
     bool DevelopmentEnvironment = true;
+    /// The device has a touch screen and nothing else, as a phone; off, it is a desktop.
+    bool TouchOnly = false;
     std::uint32_t Seed = 1;
     bool AudioAvailable = true;
     /// Packaged content; empty means the folder named by BROLLOVIA_CONTENT, if any.

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "platform/desktop/DesktopAudio.h"
 #include "tests/platform/DesktopFixture.h"
 #include "tests/platform/StereoMeasure.h"
 #include "tests/platform/WavBuilder.h"
@@ -100,6 +103,44 @@ TEST_F(DesktopAudioTest, StereoPanShiftsTheBalance) {
     StereoMeasure m = Analyse(platform->RenderAudio(4410));
     audio.Stop(voice);
     EXPECT_GT(m.Right, m.Left * 4);
+}
+
+TEST(DesktopAudioPool, VoicesShareAFixedPoolOfSourcesAndTheMusicPlaysOn) {
+    std::vector<std::string> log;
+    std::unique_ptr<DesktopAudio> made;
+    try {
+        made = std::make_unique<DesktopAudio>(true, 44100, [&](std::string_view line) { log.emplace_back(line); });
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << e.what();
+    }
+    DesktopAudio& audio = *made;
+    const ClipId tune = audio.LoadClip(SineWav(441, 0.5));
+    const ClipId blip = audio.LoadClip(SineWav(441, 0.01));
+    const VoiceId music = audio.Play(tune, 1, 1, 0, true);
+
+    // One after another: each blip ends before the next, and its source is used again.
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_NE(audio.Play(blip, 1, 1, 0, false), 0u) << i;
+        audio.Render(882);
+        audio.Update();
+    }
+    EXPECT_LE(audio.SourceCount(), 3);
+
+    // All at once: the pool fills, the rest are dropped with one line in the log.
+    int started = 0;
+    for (int i = 0; i < 64; ++i) started += audio.Play(blip, 1, 1, 0, false) != 0 ? 1 : 0;
+    EXPECT_EQ(started, DesktopAudio::MaxSources - 1);
+    EXPECT_EQ(audio.SourceCount(), DesktopAudio::MaxSources);
+    EXPECT_EQ(log.size(), 1u);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_GT(Analyse(audio.Render(4410)).Left, 0.05);  // the tune goes on once the blips end
+
+    audio.Update();
+    EXPECT_NE(audio.Play(blip, 1, 1, 0, false), 0u);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.UnloadClip(blip);  // a clip whose sources went back to the pool unloads cleanly
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_EQ(audio.SourceCount(), DesktopAudio::MaxSources);
 }
 
 }  // namespace

@@ -134,8 +134,10 @@ TEST_F(DesktopInputTest, KeysDropRepeatAndFocusLossReleasesThem) {
     EXPECT_EQ(app.Focus, std::vector<bool>{false});
 }
 
-TEST_F(DesktopInputTest, TextEntryCollectsTypedTextUntilEnterOrEscape) {
+TEST_F(DesktopInputTest, TextEntryCollectsTypedTextUntilEnterOrEscapeAndKeepsItsKeys) {
     IInput& input = platform->Input();
+    KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT);  // held from before the entry
+    platform->Step(app, 1);
     input.BeginTextEntry("ab");
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
@@ -143,16 +145,32 @@ TEST_F(DesktopInputTest, TextEntryCollectsTypedTextUntilEnterOrEscape) {
     std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "c\xC3\xA9");  // "cé"
     Push(typed);
     KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
+    KeyEvent(SDL_KEYUP, SDL_SCANCODE_BACKSPACE);
     KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    KeyEvent(SDL_KEYUP, SDL_SCANCODE_LEFT);
     platform->Step(app, 1);
     EXPECT_EQ(input.TextEntry(), TextEntryState::Done);
     EXPECT_EQ(input.TextEntryText(), "abc");  // the backspace took the whole two-byte letter
     input.EndTextEntry();
     EXPECT_EQ(input.TextEntry(), TextEntryState::Idle);
+    KeyEvent(SDL_KEYUP, SDL_SCANCODE_RETURN);  // let go after the entry closed
+    platform->Step(app, 1);
     input.BeginTextEntry("");
     KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
     platform->Step(app, 1);
     EXPECT_EQ(input.TextEntry(), TextEntryState::Cancelled);
+    input.EndTextEntry();
+    KeyEvent(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN);  // the game has the keys again
+    platform->Step(app, 1);
+
+    // The keys that fed or ended the entry never reached a frame; the key held before it was let go.
+    ASSERT_EQ(seen.size(), 5u);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(seen[i].KeysDown.empty()) << "frame " << i;
+    EXPECT_EQ(seen[1].KeysUp, std::vector<Key>{Key::Left});
+    EXPECT_TRUE(seen[2].KeysUp.empty() && seen[3].KeysUp.empty());
+    EXPECT_EQ(seen[4].KeysDown, std::vector<Key>{Key::Enter});
+    EXPECT_TRUE(seen[4].KeysUp.empty());
 }
 
 TEST_F(DesktopInputTest, VirtualPadPlugsInReportsNamedPartsAndUnplugs) {

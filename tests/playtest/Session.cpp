@@ -62,6 +62,7 @@ public:
         headless.Height = options.Height;
         headless.Seed = options.Seed;
         headless.DevelopmentEnvironment = options.DevelopmentEnvironment;
+        headless.TouchOnly = options.TouchOnly;
         headless.StepSeconds = Session::FrameSeconds;
         headless.ContentRoot = ContentFolder(options);
         headless.UserDataFolder = GameDataFolder(options);

@@ -31,6 +31,8 @@ struct SessionOptions {
     bool DrawPixels = false;
     /// The development flag, which maps the keyboard on every build.
     bool DevelopmentEnvironment = true;
+    /// Headless, a device whose only input is its touch screen, as a phone; a desktop window never is.
+    bool TouchOnly = false;
     /// The user data folder, which holds the save file; it is kept between sessions.
     std::filesystem::path UserData;
     /// The packaged content; empty means "content" beside this program.

@@ -88,6 +88,7 @@ public:
         sessionOptions.RealGraphics = options.shots.has_value();
         // A phone's build has no development keys.
         sessionOptions.DevelopmentEnvironment = options.controls != Controls::Touch;
+        sessionOptions.TouchOnly = options.controls == Controls::Touch;
         sessionOptions.UserData = TestLaunch::ScratchFolder("playtest-" + std::to_string(options.seed));
         if (options.shots) std::filesystem::create_directories(*options.shots);
     }

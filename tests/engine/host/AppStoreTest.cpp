@@ -8,6 +8,7 @@
 #include "engine/host/EngineMouseHandler.h"
 #include "engine/host/EngineSocial.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/engine/input/EngineHarness.h"
 
 using namespace Jexora;
 
@@ -175,6 +176,24 @@ TEST(EngineMouseHandlerTest, LastEventCountsAndAHeldMouseKeepsFeeding) {
     EXPECT_EQ(mouse.Touch().TouchState, EJexTouchState::Pressed);
     EXPECT_EQ(mouse.Touch().Position.Y, 310);  // y flipped, then halved
     JexGame::ScreenScale = 1;
+}
+
+TEST(EngineMouseHandlerTest, TheHostFeedsItEveryFrameAlsoWhileTheKeyboardIsOpen) {
+    Testing::EngineHarness h;
+    JexGame::SupportsTouch = false;  // the mouse reaches the interface through the handler alone
+    auto ui = std::make_shared<Testing::RecordingElement>();
+    h.Show(ui);
+    h.Game().GameHost()->MouseHandler = std::make_shared<EngineMouseHandler>();
+    h.MouseMove({100, 100});
+    h.platform.MouseButton(0, true);
+    h.Step();
+    h.Game().GameHost()->GetKeyboardInput("", "", "", nullptr, {});
+    h.platform.MouseButton(0, false);  // let go while the game waits for the keyboard
+    h.Step(3);
+    h.platform.CancelTextEntry();
+    ui->Touches.clear();
+    h.Step(3);
+    EXPECT_EQ(ui->TouchStates(), std::vector<EJexTouchState>{EJexTouchState::Released});
 }
 
 }  // namespace

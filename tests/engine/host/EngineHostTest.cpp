@@ -10,6 +10,7 @@
 #include "engine/host/EngineHost.h"
 #include "engine/host/EngineHostApp.h"
 #include "engine/sound/JexSound.h"
+#include "platform/desktop/DesktopScreen.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 using namespace Jexora;
@@ -362,6 +363,55 @@ TEST_F(EngineHostTest, StorePagesFollowTheStoreType) {
     EXPECT_NE(urls[1].find("?p=com.harvelin.brollovia&showAll=1"), std::string::npos);
     EXPECT_TRUE(Logged("Open url: "));
     AppStore::AppID.clear();
+}
+
+}  // namespace
+
+namespace {
+
+/// A desktop screen on a display of scale 2, 1920 x 1080 in screen coordinates, in front of the
+/// headless platform; it counts the requests for full screen.
+class ScaledDisplay : public Platform::IPlatform {
+public:
+    struct Screen : Platform::DesktopScreen {
+        explicit Screen(ScaledDisplay& display) : DesktopScreen(nullptr, [&display] { return display.Metrics; }) {}
+        void SetFullScreen(bool) override { ++Requests; }
+        int Requests = 0;
+    };
+
+    explicit ScaledDisplay(Platform::HeadlessPlatform& inner) : inner(inner), screen(*this) {}
+    Platform::IScreen& Screen() override { return screen; }
+    Platform::IGraphics& Graphics() override { return inner.Graphics(); }
+    Platform::IAudio& Audio() override { return inner.Audio(); }
+    Platform::IInput& Input() override { return inner.Input(); }
+    Platform::IFiles& Files() override { return inner.Files(); }
+    Platform::IServices& Services() override { return inner.Services(); }
+    int Run(Platform::IApp& app) override { return inner.Run(app); }
+    void Quit() override { inner.Quit(); }
+    void CancelQuit() override { inner.CancelQuit(); }
+
+    Platform::WindowMetrics Metrics{1280, 720, 2560, 1440, 1920, 1080, false};
+    Platform::HeadlessPlatform& inner;
+    struct Screen screen;
+};
+
+TEST(EngineHostScaledDisplay, FullScreenAtTheDisplaysSizeResizesTheGame) {
+    Platform::HeadlessPlatform headless;
+    ScaledDisplay display(headless);
+    Platform::SetCurrent(&display);
+    {
+        TestHost host;
+        host.game = std::make_shared<TestGame>(2560, 1440);
+        EngineHostApp app(host);
+        headless.Start(app);
+        headless.Step();
+        display.Metrics = {1920, 1080, 3840, 2160, 1920, 1080, true};
+        headless.Step(3);
+        EXPECT_EQ(display.screen.Requests, 0);
+        EXPECT_EQ(host.game->resizes, (std::vector<std::pair<int, int>>{{3840, 2160}}));
+    }
+    Platform::SetCurrent(nullptr);
+    JexGame::ScreenScale = 1;
 }
 
 }  // namespace

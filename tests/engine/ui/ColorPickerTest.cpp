@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/save/JexSaveState.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/PopupGameState.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/UIElementWrapper.h"
+#include "tests/engine/host/DesktopScreenTest.h"
+#include "tests/engine/ui/InterfaceContent.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 using namespace Jexora;
@@ -151,3 +154,87 @@ TEST_F(PickerFixture, EnterRGBExplainsOnceThenOpensTheKeyboard) {
     EXPECT_EQ(Shown(), JexColor(0, 0, 255));
     JexSaveState::DeleteKey("DontShowEnterRGBPopupAgain");
 }
+
+namespace {
+
+/// The picker in the real desktop window, typed into with SDL's own key and text events.
+class DesktopPickerTest : public JexoraTest::DesktopScreenTest {
+protected:
+    DesktopPickerTest() : DesktopScreenTest("BROLLOVIA_UI_DUMP") {}
+
+    void SetUp() override {
+        JexUI::SetDefaultScale(1);
+        host = Open<Host>(1280, 720);
+        if (host == nullptr) return;
+        JexoraTest::LoadInterfaceContent(*host->Game);
+        state = std::make_shared<PopupGameState>(host->Game->GetImage("PopupOutlineNinePatch"));
+        state->SetElement(std::make_shared<UIElement>());
+        host->Game->AddGameState("Picker", state);
+        host->Game->SetGameState("Picker");
+        picker = std::make_shared<ColorPicker>(100);
+        picker->FinishAction = [this](JexColor c) { chosen.push_back(c); };
+        picker->SetColor(JexColor(10, 20, 30, 255));
+        state->ShowPopup(picker);
+        JexSaveState::SetBool("DontShowEnterRGBPopupAgain", true);
+        Step(2);
+    }
+    void TearDown() override {
+        JexSaveState::DeleteKey("DontShowEnterRGBPopupAgain");
+        DesktopScreenTest::TearDown();
+        JexUI::ResetDefaultScale();
+    }
+
+    void Key(Uint32 type, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        SDL_PushEvent(&e);
+    }
+    /// Opens the keyboard, rubs out the colour it offers, types the text and ends it with the key,
+    /// pressed and let go.
+    void Type(const char* typed, SDL_Scancode end) {
+        JexGame::InputManager->AddPressed("EnterRGB");
+        Step(2);
+        ASSERT_EQ(platform->Input().TextEntry(), Platform::TextEntryState::Open);
+        for (std::size_t i = platform->Input().TextEntryText().size(); i > 0; --i) {
+            Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
+            Key(SDL_KEYUP, SDL_SCANCODE_BACKSPACE);
+        }
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        std::snprintf(text.text.text, sizeof text.text.text, "%s", typed);
+        SDL_PushEvent(&text);
+        Step();
+        Key(SDL_KEYDOWN, end);
+        Step();
+        Key(SDL_KEYUP, end);
+        Step(3);
+    }
+    JexColor Shown() const {
+        return JexColor(static_cast<int>(picker->RedValue()->Value()), static_cast<int>(picker->GreenValue()->Value()),
+                        static_cast<int>(picker->BlueValue()->Value()));
+    }
+
+    using Host = JexoraTest::GameHost<JexGame2D, 1280, 720>;
+    Host* host = nullptr;
+    std::shared_ptr<PopupGameState> state;
+    std::shared_ptr<ColorPicker> picker;
+    std::vector<JexColor> chosen;
+};
+
+TEST_F(DesktopPickerTest, EnterCommitsTheTypedColourAndEscapeOnlyTheTyping) {
+    if (host == nullptr) return;
+    Type("0-0-255", SDL_SCANCODE_RETURN);
+    EXPECT_EQ(Shown(), JexColor(0, 0, 255));
+    EXPECT_TRUE(chosen.empty());  // the picker is still open, its colour not yet chosen
+    EXPECT_EQ(state->PopupCount(), 1);
+
+    Type("9-9-9", SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(Shown(), JexColor(0, 0, 255));
+    EXPECT_EQ(state->PopupCount(), 1);
+    EXPECT_TRUE(chosen.empty());
+}
+
+}  // namespace

@@ -1,10 +1,14 @@
 #include <string>
 
 #include "adventure/arcade/ArcadeGameState.h"
+#include "adventure/arcade/HiScoreGameState.h"
 #include "adventure/hud/PauseMenuState.h"
 #include "engine/core/JexGame.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/sound/JexSound.h"
+#include "engine/ui/GameMenu.h"
+#include "engine/ui/MenuTextButton.h"
+#include "engine/ui/TextTouchButton.h"
 #include "game/host/BrolloGame.h"
 #include "tests/game/story/StoryHarness.h"
 
@@ -79,6 +83,73 @@ TEST_F(StoryTest, ThePauseMenuStaysShutDuringTheIntro) {
     dynamic_cast<Brollo::BrolloGame&>(Game()).ShowPauseMenu();
     Step();
     EXPECT_EQ(Game().CurrentGameState(), Game().GetGameState("PauseMenu"));
+}
+
+/// The pause menu opened and moved through by keys and by a pad, as the device's player would, with
+/// the on-screen buttons shown.
+class PauseMenuByKeysTest : public StoryTest {
+protected:
+    PauseMenuByKeysTest() { TouchControls = true; }
+
+    /// The entries whose text shows the highlight.
+    std::vector<int> Highlighted() const {
+        std::vector<int> lit;
+        Jexora::GameMenu& menu = *Questrel::PauseMenuState::Instance->Menu();
+        for (std::size_t i = 0; i < menu.Children().size(); ++i) {
+            auto button = std::dynamic_pointer_cast<Jexora::MenuTextButton>(menu.Children()[i]);
+            if (button && button->TextButton()->TextColor() == menu.TextHighlightColor)
+                lit.push_back(static_cast<int>(i));
+        }
+        return lit;
+    }
+    void Press(Platform::Key key) {
+        platform->KeyDown(key);
+        Step();
+        platform->KeyUp(key);
+        Step();
+    }
+    void Press(int pad, Platform::Pad::Button button) {
+        platform->PadButton(pad, button, true);
+        Step();
+        platform->PadButton(pad, button, false);
+        Step();
+    }
+    /// Escape, Down, then the pad's d-pad down; the highlighted entries after each.
+    std::vector<std::vector<int>> Play() {
+        const int pad = platform->PlugPad("Pad");
+        StartPlay();
+        Press(Platform::Key::Escape);
+        EXPECT_EQ(Game().CurrentGameState(), Game().GetGameState("PauseMenu"));
+        std::vector<std::vector<int>> seen{Highlighted()};
+        Press(Platform::Key::Down);
+        seen.push_back(Highlighted());
+        platform->PadAxisMoved(pad, Platform::PadAxis::DPadY, -1);
+        Step();
+        platform->PadAxisMoved(pad, Platform::PadAxis::DPadY, 0);
+        Step();
+        seen.push_back(Highlighted());
+        return seen;
+    }
+};
+
+class PhonePauseMenuTest : public PauseMenuByKeysTest {
+protected:
+    PhonePauseMenuTest() { TouchOnly = true; }
+};
+
+TEST_F(PauseMenuByKeysTest, OnADesktopKeysAndPadsMoveAVisibleHighlight) {
+    EXPECT_FALSE(JexGame::IsTouchOnly);
+    EXPECT_EQ(Questrel::HiScoreGameState::StartText, "Press -X-");
+    EXPECT_EQ(Play(), (std::vector<std::vector<int>>{{0}, {1}, {2}}));
+    // Enter chooses the highlighted entry, "How To Play", whose page opens over the menu.
+    Press(Platform::Key::Enter);
+    EXPECT_EQ(Questrel::PauseMenuState::Instance->PopupCount(), 1);
+}
+
+TEST_F(PhonePauseMenuTest, OnAPhoneNoEntryIsHighlighted) {
+    EXPECT_TRUE(JexGame::IsTouchOnly);
+    EXPECT_EQ(Questrel::HiScoreGameState::StartText, "");
+    EXPECT_EQ(Play(), (std::vector<std::vector<int>>{{}, {}, {}}));
 }
 
 }  // namespace

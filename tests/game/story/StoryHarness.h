@@ -38,7 +38,9 @@ protected:
         options.StepSeconds = stepSeconds;
         options.UserDataFolder = userData;
         options.DrawPixels = drawPixels;
+        options.TouchOnly = TouchOnly;
         launch = std::make_unique<TestLaunch::HeadlessLaunch>(options);
+        Questrel::AdventureGame::SetUseTouchControls(TouchControls);
         platform = &launch->Headless();
         launch->Start();
     }
@@ -81,6 +83,10 @@ protected:
     int ScreenHeight = 720;
     /// On only for a test that reads pixels: without them frames cost little.
     bool drawPixels = false;
+    /// The device has a touch screen and nothing else, as a phone.
+    bool TouchOnly = false;
+    /// The on-screen arrows and buttons.
+    bool TouchControls = false;
 
     std::unique_ptr<TestLaunch::HeadlessLaunch> launch;
     /// The launch's platform, for input and frames.
