@@ -26,10 +26,6 @@ namespace {
 
 float Px(float artPixels) { return artPixels * static_cast<float>(JexGame::PixelScale); }
 
-std::shared_ptr<JexImage> PopupFrame() {
-    return JexGame::Instance ? JexGame::Instance->GetImage("PopupOutlineNinePatch") : nullptr;
-}
-
 std::shared_ptr<UIElement> Spacer() {
     auto spacer = std::make_shared<UIElement>();
     spacer->Height = Px(3);
@@ -74,7 +70,7 @@ std::string MovementLine() {
 
 PauseMenuState::PauseMenuState(const std::vector<std::shared_ptr<GameMenuItem>>& additionalMenuItems, bool canSave,
                                bool canStartOver)
-    : PopupGameState(PopupFrame()), mainDock(std::make_shared<Dock>()), canSave(canSave) {
+    : PopupGameState(PopupGameState::OutlineFrame()), mainDock(std::make_shared<Dock>()), canSave(canSave) {
     Instance = this;
     UpdateWhenPaused = true;
     DrawScene = false;
