@@ -226,12 +226,7 @@ void Room::Update(float secondsElapsed) {
 void Room::Draw() {
     auto roomScene = scene.lock();
     if (!backdrop || !roomScene || !JexGame::Instance) return;
-    float cameraX = roomScene->CameraX();
-    float cameraY = roomScene->CameraY();
-    if (StartX > cameraX + static_cast<float>(JexGame::Instance->ScreenWidth())) return;
-    if (EndX() < cameraX) return;
-    if (StartY > cameraY + static_cast<float>(JexGame::Instance->ScreenHeight())) return;
-    if (EndY() < cameraY) return;
+    if (roomScene->OutsideView(StartX, StartY, EndX(), EndY())) return;
     backdrop->Color = LightColor();
     backdrop->Draw();
 }
