@@ -51,11 +51,11 @@ Room::Room(const std::string& backdropName)
     lightLevel = 1;
 }
 
-Room::Room(const std::string& zone, float startX, float startY, const std::string& backdropName)
-    : Room(zone, JexMath::Rectangle(TruncateToInt(startX), TruncateToInt(startY), RoomWidth, RoomHeight),
+Room::Room(World::MakeKey key, const std::string& zone, float startX, float startY, const std::string& backdropName)
+    : Room(key, zone, JexMath::Rectangle(TruncateToInt(startX), TruncateToInt(startY), RoomWidth, RoomHeight),
            backdropName) {}
 
-Room::Room(const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName)
+Room::Room(World::MakeKey, const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName)
     : Room(backdropName) {
     pendingPlacement = PendingPlacement{zone, rectangle};
 }

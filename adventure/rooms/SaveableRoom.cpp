@@ -76,11 +76,13 @@ SaveableRoom::SaveableRoom(const std::string& backdropName)
     lightLevel = 1;
 }
 
-SaveableRoom::SaveableRoom(const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName)
-    : Room(zone, rectangle, backdropName) {}
+SaveableRoom::SaveableRoom(World::MakeKey key, const std::string& zone, JexMath::Rectangle rectangle,
+                           const std::string& backdropName)
+    : Room(key, zone, rectangle, backdropName) {}
 
-SaveableRoom::SaveableRoom(const std::string& zone, float startX, float startY, const std::string& backdropName)
-    : Room(zone, startX, startY, backdropName) {}
+SaveableRoom::SaveableRoom(World::MakeKey key, const std::string& zone, float startX, float startY,
+                           const std::string& backdropName)
+    : Room(key, zone, startX, startY, backdropName) {}
 
 SaveableRoom::~SaveableRoom() = default;
 

@@ -27,8 +27,10 @@ public:
     /// Saveable, light level 1, the default wall colour.
     explicit SaveableRoom(const std::string& backdropName);
     /// Placed by the second construction phase; not saveable, wall colour all zero.
-    SaveableRoom(const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName);
-    SaveableRoom(const std::string& zone, float startX, float startY, const std::string& backdropName);
+    SaveableRoom(World::MakeKey key, const std::string& zone, JexMath::Rectangle rectangle,
+                 const std::string& backdropName);
+    SaveableRoom(World::MakeKey key, const std::string& zone, float startX, float startY,
+                 const std::string& backdropName);
     ~SaveableRoom() override;
 
     bool IsSaveable = false;
