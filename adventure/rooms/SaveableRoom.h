@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,18 @@ public:
 protected:
     bool backgroundIsEditable = false;
     std::shared_ptr<Jexora::JexEditableImage> editImage;
+
+private:
+    /// The stored layout's objects, added in entry order; true when one was dropped.
+    bool LoadLayout();
+    /// Parses one layout entry and adds its object at its place; throws FormatError for a bad entry.
+    std::shared_ptr<RoomObject> AddLayoutEntry(std::size_t index, const std::string& entry);
+    /// Puts a loaded item into the first empty container under it and drops an object that would
+    /// block a door; true when it was dropped.
+    bool SettleLayoutObject(RoomObject& object);
+    /// From the layout store, then the player's save file over it.
+    void LoadLightLevel();
+    void LoadWallColor();
 };
 
 }  // namespace Questrel
