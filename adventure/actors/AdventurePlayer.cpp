@@ -9,6 +9,7 @@
 #include "adventure/state/AdventureGameState.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/JexPixelScene.h"
+#include "engine/core/JexUtil.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/graphics/JexText.h"
@@ -20,10 +21,6 @@ using Jexora::JexGame;
 namespace {
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
 
 }  // namespace
 
@@ -90,9 +87,9 @@ void AdventurePlayer::DoInteractAnimation() {
         return;
     }
     const std::string& name = CurrentSequenceName();
-    if (EndsWith(name, "Left"))
+    if (Jexora::JexUtil::EndsWith(name, "Left"))
         animation->PlaySequence("StepLeft");
-    else if (EndsWith(name, "Right"))
+    else if (Jexora::JexUtil::EndsWith(name, "Right"))
         animation->PlaySequence("StepRight");
 }
 

@@ -10,6 +10,7 @@
 #include "adventure/state/AdventureGameState.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
+#include "engine/core/JexUtil.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/input/JexInputManager.h"
@@ -17,14 +18,6 @@
 namespace Questrel {
 
 using Jexora::JexGame;
-
-namespace {
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-}  // namespace
 
 MovingActor::MovingActor() : RunSpeed(300.0f * static_cast<float>(JexGame::PixelScale)) {}
 
@@ -96,7 +89,7 @@ void MovingActor::Stop() {
     if (dynamic_cast<AdventurePlayer*>(this)) return;
     auto animation = Animation();
     if (!animation) return;
-    std::string stand = EndsWith(CurrentSequenceName(), "Left") ? "StandLeft" : "StandRight";
+    std::string stand = Jexora::JexUtil::EndsWith(CurrentSequenceName(), "Left") ? "StandLeft" : "StandRight";
     if (!animation->HasSequence(stand)) stand = "Stand";
     animation->PlaySequence(stand);
 }

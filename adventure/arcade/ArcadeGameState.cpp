@@ -20,19 +20,6 @@ namespace Questrel {
 
 using namespace Jexora;
 
-namespace {
-
-std::shared_ptr<JexImage> PopupFrame() {
-    return JexGame::Instance ? JexGame::Instance->GetImage("PopupOutlineNinePatch") : nullptr;
-}
-
-void RequestLayout() {
-    if (JexGame::Instance && JexGame::Instance->UserInterface())
-        JexGame::Instance->UserInterface()->SetNeedLayoutUpdate(true);
-}
-
-}  // namespace
-
 float ArcadeGameState::EdgePadding() {
     float margin = 0;
     if (JexGame::Instance) {
@@ -43,7 +30,7 @@ float ArcadeGameState::EdgePadding() {
 }
 
 ArcadeGameState::ArcadeGameState(const std::string& shortName, const std::string& name, int width, int height)
-    : ArcadeGameState(shortName, name, width, height, PopupFrame()) {}
+    : ArcadeGameState(shortName, name, width, height, PopupGameState::OutlineFrame()) {}
 
 ArcadeGameState::ArcadeGameState(const std::string& shortName, const std::string& name, int width, int height,
                                  std::shared_ptr<JexImage> popupNinePatch)
@@ -169,12 +156,12 @@ void ArcadeGameState::StartGame() {
     outerArcadeDock->SetVisible(true);
     if (ShowTouchControls) arcadeButtonDock->SetVisible(true);
     PlayingGame = true;
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void ArcadeGameState::ShowAttract() {
     buttonStack->SetVisible(true);
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void ArcadeGameState::StopGame() {

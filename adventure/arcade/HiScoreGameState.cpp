@@ -30,15 +30,6 @@ using namespace Jexora;
 
 namespace {
 
-void RequestLayout() {
-    if (JexGame::Instance && JexGame::Instance->UserInterface())
-        JexGame::Instance->UserInterface()->SetNeedLayoutUpdate(true);
-}
-
-void Play(const std::string& sound) {
-    if (JexGame::Instance) JexGame::Instance->PlaySound(sound);
-}
-
 // A key that holds a value of another kind counts as missing.
 bool TryInt(const std::string& key, int& value) {
     try {
@@ -326,7 +317,7 @@ void HiScoreGameState::DoStopGame() {
         gameOverCountdown = 2;
     }
     if (AppStore::LeaderboardInterface) AppStore::LeaderboardInterface->SetScore(ShortName, score);
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void HiScoreGameState::AddEnteredScore() {
@@ -371,18 +362,18 @@ void HiScoreGameState::Update(float secondsElapsed) {
     } else if (!input) {
         return;
     } else if (input->WasClicked("ArcadeButton1")) {
-        Play(PlaySound);
+        JexGame::PlayInterfaceSound(PlaySound);
         startCountdown = 0.75f;
     } else if (input->WasClicked("ArcadeButton2") && AppStore::LeaderboardInterface) {
-        Play("MenuSelect");
+        JexGame::PlayInterfaceSound("MenuSelect");
         JexGame::Debug("Opening leaderboard");
         AppStore::LeaderboardInterface->ShowScores(ShortName);
     } else if (input->WasClicked("ArcadeQuit")) {
-        Play("MenuBack");
+        JexGame::PlayInterfaceSound("MenuBack");
         JexGame::Instance->PopGameState();
         WriteSaveFile();
     } else if (input->WasClicked("ArcadeButton3")) {
-        Play("MenuSelect");
+        JexGame::PlayInterfaceSound("MenuSelect");
         ShowControls();
     }
 }

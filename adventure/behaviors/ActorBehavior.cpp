@@ -1,9 +1,18 @@
 #include "adventure/behaviors/ActorBehavior.h"
 
+#include <cmath>
+
 #include "adventure/actors/BehavingActor.h"
+#include "adventure/rooms/Door.h"
 #include "engine/core/Errors.h"
+#include "engine/core/JexGame.h"
 
 namespace Questrel {
+
+bool ActorBehavior::PlacedAtDoor(BehavingActor& actor, const Door& door) {
+    return actor.X == actor.StartMoveX() || static_cast<float>(actor.BoundingBox().Right()) == actor.EndMoveX() ||
+           std::fabs(actor.MidX() - door.MidX()) < 3 * static_cast<float>(Jexora::JexGame::PixelScale);
+}
 
 BehavingActor& ActorBehavior::RequireActor() const {
     if (!Actor) throw Jexora::InvalidOperation("ActorBehavior: the behaviour belongs to no actor");

@@ -7,6 +7,7 @@
 namespace Questrel {
 
 class BehavingActor;
+class Door;
 
 /// One behaviour on a behaving actor's stack: what the actor does while it is on top. It may hold
 /// one delayed action at a time. The actor's table owns it.
@@ -50,6 +51,9 @@ public:
 protected:
     /// The actor; throws InvalidOperation when the behaviour was never added to one.
     BehavingActor& RequireActor() const;
+    /// Whether the actor stands where it may go through the door: at either of its walk limits, or
+    /// within 3 art pixels of the door's middle.
+    static bool PlacedAtDoor(BehavingActor& actor, const Door& door);
 
 private:
     std::function<void()> doAction;

@@ -185,10 +185,7 @@ bool FindObjectBehavior::FindExit() {
 
 bool FindObjectBehavior::AtDoor(Door& door) {
     BehavingActor& actor = RequireActor();
-    const bool placed = actor.X == actor.StartMoveX() ||
-                        static_cast<float>(actor.BoundingBox().Right()) == actor.EndMoveX() ||
-                        std::fabs(actor.MidX() - door.MidX()) < 3 * Pixel();
-    return placed && Jexora::PixelCollision::CheckCollision(actor, door);
+    return PlacedAtDoor(actor, door) && Jexora::PixelCollision::CheckCollision(actor, door);
 }
 
 void FindObjectBehavior::Update(float seconds) {

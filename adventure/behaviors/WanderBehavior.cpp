@@ -73,14 +73,9 @@ void WanderBehavior::Update(float seconds) {
     {
         const bool before = actor.OverrideZoneCheck;
         actor.OverrideZoneCheck = true;
-        const float pixel = static_cast<float>(JexGame::PixelScale);
         for (std::size_t i = 0; i < room->Doors.size(); ++i) {
             Door* door = room->Doors[i];
-            if (!door || !actor.CanOpenDoor(door)) continue;
-            const bool atLimit = actor.X == actor.StartMoveX() ||
-                                 static_cast<float>(actor.BoundingBox().Right()) == actor.EndMoveX() ||
-                                 std::fabs(actor.MidX() - door->MidX()) < 3 * pixel;
-            if (!atLimit) continue;
+            if (!door || !actor.CanOpenDoor(door) || !PlacedAtDoor(actor, *door)) continue;
             chosen = door;
             touches = Jexora::PixelCollision::CheckCollision(actor, *door);
             break;

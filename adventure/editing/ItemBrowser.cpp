@@ -35,11 +35,6 @@ std::shared_ptr<JexImage> RegisteredImage(const std::string& name) {
     return JexGame::Instance ? JexGame::Instance->GetImage(name) : nullptr;
 }
 
-void RequestLayout() {
-    if (JexGame::Instance && JexGame::Instance->UserInterface())
-        JexGame::Instance->UserInterface()->SetNeedLayoutUpdate(true);
-}
-
 }  // namespace
 
 ItemBrowser::ItemBrowser()
@@ -176,7 +171,7 @@ void ItemBrowser::StepItem(int step) {
     currentItem.reset();
     preview->SetImage(nullptr);
     preview->Scale = 0;
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void ItemBrowser::SetItem(int position) {
@@ -206,7 +201,7 @@ void ItemBrowser::SetItem(int position) {
     int scaleX = imageWidth > 0 ? size / imageWidth : 0;
     int scaleY = imageHeight > 0 ? size / imageHeight : 0;
     preview->Scale = static_cast<float>(std::min({scaleX, scaleY, 5}));
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void ItemBrowser::SelectItem() {

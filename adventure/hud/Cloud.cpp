@@ -13,20 +13,6 @@ namespace Questrel {
 
 using Jexora::JexGame;
 
-namespace {
-
-/// Whether the box lies wholly outside the camera's view of the scene.
-bool OutsideView(const Jexora::JexScene2D& scene, const JexMath::Rectangle& box, float x, float y) {
-    const float cameraX = scene.CameraX();
-    const float cameraY = scene.CameraY();
-    const float width = JexGame::Instance ? static_cast<float>(JexGame::Instance->ScreenWidth()) : 0.0f;
-    const float height = JexGame::Instance ? static_cast<float>(JexGame::Instance->ScreenHeight()) : 0.0f;
-    return x > cameraX + width || static_cast<float>(box.Right()) < cameraX || y > cameraY + height ||
-           static_cast<float>(box.Bottom()) < cameraY;
-}
-
-}  // namespace
-
 Cloud::Cloud(const std::string& imageName) {
     if (JexGame::Instance) SetImage(JexGame::Instance->GetImage(imageName));
 }
@@ -68,7 +54,9 @@ void Cloud::Update(float secondsElapsed) {
 
 void Cloud::Draw() {
     auto scene = Scene();
-    if (!scene || OutsideView(*scene, BoundingBox(), X, Y)) return;
+    if (!scene) return;
+    const JexMath::Rectangle box = BoundingBox();
+    if (scene->OutsideView(X, Y, static_cast<float>(box.Right()), static_cast<float>(box.Bottom()))) return;
     JexEntity::Draw();
     AdventureGameState* state = AdventureGameState::Instance;
     const float light = state && state->TimeOfDayColor ? state->TimeOfDayColor->LightLevel : 1.0f;

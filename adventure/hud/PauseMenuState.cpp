@@ -25,10 +25,6 @@ using namespace Jexora;
 
 namespace {
 
-std::shared_ptr<JexImage> PopupFrame() {
-    return JexGame::Instance ? JexGame::Instance->GetImage("PopupOutlineNinePatch") : nullptr;
-}
-
 std::shared_ptr<UIElement> Spacer() {
     auto spacer = std::make_shared<UIElement>();
     spacer->Height = Px(3);
@@ -73,7 +69,7 @@ std::string MovementLine() {
 
 PauseMenuState::PauseMenuState(const std::vector<std::shared_ptr<GameMenuItem>>& additionalMenuItems, bool canSave,
                                bool canStartOver)
-    : PopupGameState(PopupFrame()), mainDock(std::make_shared<Dock>()), canSave(canSave) {
+    : PopupGameState(PopupGameState::OutlineFrame()), mainDock(std::make_shared<Dock>()), canSave(canSave) {
     Instance = this;
     UpdateWhenPaused = true;
     DrawScene = false;

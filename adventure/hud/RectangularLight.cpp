@@ -25,13 +25,7 @@ void RectangularLight::Draw() {
     auto scene = Scene();
     if (!scene || !GraphicsContext() || !JexGame::Instance) return;
     const JexMath::Rectangle box = BoundingBox();
-    const float cameraX = scene->CameraX();
-    const float cameraY = scene->CameraY();
-    if (X > cameraX + static_cast<float>(JexGame::Instance->ScreenWidth()) ||
-        static_cast<float>(box.Right()) < cameraX ||
-        Y > cameraY + static_cast<float>(JexGame::Instance->ScreenHeight()) ||
-        static_cast<float>(box.Bottom()) < cameraY)
-        return;
+    if (scene->OutsideView(X, Y, static_cast<float>(box.Right()), static_cast<float>(box.Bottom()))) return;
     destRect.X = Jexora::TruncateToInt(X);
     destRect.Y = Jexora::TruncateToInt(Y);
     Jexora::JexColor color = Color;

@@ -51,11 +51,11 @@ Room::Room(const std::string& backdropName)
     lightLevel = 1;
 }
 
-Room::Room(const std::string& zone, float startX, float startY, const std::string& backdropName)
-    : Room(zone, JexMath::Rectangle(TruncateToInt(startX), TruncateToInt(startY), RoomWidth, RoomHeight),
+Room::Room(World::MakeKey key, const std::string& zone, float startX, float startY, const std::string& backdropName)
+    : Room(key, zone, JexMath::Rectangle(TruncateToInt(startX), TruncateToInt(startY), RoomWidth, RoomHeight),
            backdropName) {}
 
-Room::Room(const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName)
+Room::Room(World::MakeKey, const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName)
     : Room(backdropName) {
     pendingPlacement = PendingPlacement{zone, rectangle};
 }
@@ -228,12 +228,7 @@ void Room::Update(float secondsElapsed) {
 void Room::Draw() {
     auto roomScene = scene.lock();
     if (!backdrop || !roomScene || !JexGame::Instance) return;
-    float cameraX = roomScene->CameraX();
-    float cameraY = roomScene->CameraY();
-    if (StartX > cameraX + static_cast<float>(JexGame::Instance->ScreenWidth())) return;
-    if (EndX() < cameraX) return;
-    if (StartY > cameraY + static_cast<float>(JexGame::Instance->ScreenHeight())) return;
-    if (EndY() < cameraY) return;
+    if (roomScene->OutsideView(StartX, StartY, EndX(), EndY())) return;
     backdrop->Color = LightColor();
     backdrop->Draw();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/state/World.h"
 #include "engine/core/JexObject.h"
 #include "engine/graphics/JexColor.h"
 #include "engine/math/Rectangle.h"
@@ -31,9 +32,10 @@ public:
 
     /// Not yet placed: the in-game state initialises it when it places the room.
     explicit Room(const std::string& backdropName);
-    /// Placed by the second construction phase (World::Make), at the default room size.
-    Room(const std::string& zone, float startX, float startY, const std::string& backdropName);
-    Room(const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName);
+    /// Placed by the second construction phase, at the default room size. Only World::Make
+    /// reaches these, as World::Make<Room>(zone, ...), so a room made with a place is always placed.
+    Room(World::MakeKey key, const std::string& zone, float startX, float startY, const std::string& backdropName);
+    Room(World::MakeKey key, const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName);
     ~Room() override;
 
     /// Initialises a room built with a zone and a rectangle; overrides call the base first.

@@ -76,11 +76,13 @@ SaveableRoom::SaveableRoom(const std::string& backdropName)
     lightLevel = 1;
 }
 
-SaveableRoom::SaveableRoom(const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName)
-    : Room(zone, rectangle, backdropName) {}
+SaveableRoom::SaveableRoom(World::MakeKey key, const std::string& zone, JexMath::Rectangle rectangle,
+                           const std::string& backdropName)
+    : Room(key, zone, rectangle, backdropName) {}
 
-SaveableRoom::SaveableRoom(const std::string& zone, float startX, float startY, const std::string& backdropName)
-    : Room(zone, startX, startY, backdropName) {}
+SaveableRoom::SaveableRoom(World::MakeKey key, const std::string& zone, float startX, float startY,
+                           const std::string& backdropName)
+    : Room(key, zone, startX, startY, backdropName) {}
 
 SaveableRoom::~SaveableRoom() = default;
 
@@ -131,51 +133,67 @@ void SaveableRoom::SetWallColor(JexColor newColor) {
 
 bool SaveableRoom::LoadState() {
     if (!IsSaveable) return false;
-    bool dropped = false;
+    bool dropped = LoadLayout();
+    LoadLightLevel();
+    LoadWallColor();
+    return dropped;
+}
+
+bool SaveableRoom::LoadLayout() {
     std::optional<std::string> layout;
     if (RoomSaveState) RoomSaveState->TryGetString(Name, layout);
-    if (layout && !layout->empty()) {
-        std::vector<std::string> entries = Split(*layout, ',');
-        for (std::size_t index = 0; index < entries.size(); ++index) {
-            const std::string& entry = entries[index];
-            auto fail = [&](const std::string& why) { LayoutError(Name, index, entry, why); };
-            std::vector<std::string> fields = Split(entry, '-');
-            if (fields.size() < 3) fail("needs a type, an X and a Y separated by \"-\"");
-            std::optional<int> x = ParseNumber(fields[1]);
-            std::optional<int> y = ParseNumber(fields[2]);
-            if (!x || !y) fail("X and Y must be whole numbers");
-            Questrel::RoomObjectTypes* types = Catalogue();
-            const RoomObjectType* type = types ? types->FindType(fields[0]) : nullptr;
-            if (!type || !type->Make) fail("no catalogued type named \"" + fields[0] + "\"");
+    if (!layout || layout->empty()) return false;
+    bool dropped = false;
+    std::vector<std::string> entries = Split(*layout, ',');
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        std::shared_ptr<RoomObject> object = AddLayoutEntry(index, entries[index]);
+        if (SettleLayoutObject(*object)) dropped = true;
+    }
+    return dropped;
+}
 
-            std::shared_ptr<RoomObject> object = type->Make();
-            if (!object) fail("the type \"" + fields[0] + "\" made no object");
-            float scale = static_cast<float>(JexGame::PixelScale);
-            float bottom = static_cast<float>(TruncateToInt(StartY + static_cast<float>(*y) * scale));
-            AddObject(object, static_cast<float>(*x) * scale, bottom);
-            JexMath::Rectangle bounds = ItemPlacer::GetBounds(*object);
+std::shared_ptr<RoomObject> SaveableRoom::AddLayoutEntry(std::size_t index, const std::string& entry) {
+    auto fail = [&](const std::string& why) { LayoutError(Name, index, entry, why); };
+    std::vector<std::string> fields = Split(entry, '-');
+    if (fields.size() < 3) fail("needs a type, an X and a Y separated by \"-\"");
+    std::optional<int> x = ParseNumber(fields[1]);
+    std::optional<int> y = ParseNumber(fields[2]);
+    if (!x || !y) fail("X and Y must be whole numbers");
+    Questrel::RoomObjectTypes* types = Catalogue();
+    const RoomObjectType* type = types ? types->FindType(fields[0]) : nullptr;
+    if (!type || !type->Make) fail("no catalogued type named \"" + fields[0] + "\"");
 
-            if (auto* item = dynamic_cast<InventoryItem*>(object.get())) {
-                for (RoomObject* candidate : std::vector<RoomObject*>(objects)) {
-                    auto* container = dynamic_cast<ItemContainer*>(candidate);
-                    if (!container || container->Item || !OverlapsByArtPixel(container->BoundingBox(), bounds))
-                        continue;
-                    RemoveObject(*item, true);
-                    container->AddItem(*item, true);
-                    break;
-                }
-            }
-            for (Door* door : Doors) {
-                if (!OverlapsByArtPixel(bounds, ItemPlacer::GetBounds(*door))) continue;
-                if (ContainsObject(*object)) RemoveObject(*object, true);
-                dropped = true;
-                break;
-            }
+    std::shared_ptr<RoomObject> object = type->Make();
+    if (!object) fail("the type \"" + fields[0] + "\" made no object");
+    float scale = static_cast<float>(JexGame::PixelScale);
+    float bottom = static_cast<float>(TruncateToInt(StartY + static_cast<float>(*y) * scale));
+    AddObject(object, static_cast<float>(*x) * scale, bottom);
+    return object;
+}
+
+bool SaveableRoom::SettleLayoutObject(RoomObject& object) {
+    JexMath::Rectangle bounds = ItemPlacer::GetBounds(object);
+    if (auto* item = dynamic_cast<InventoryItem*>(&object)) {
+        for (RoomObject* candidate : std::vector<RoomObject*>(objects)) {
+            auto* container = dynamic_cast<ItemContainer*>(candidate);
+            if (!container || container->Item || !OverlapsByArtPixel(container->BoundingBox(), bounds)) continue;
+            RemoveObject(*item, true);
+            container->AddItem(*item, true);
+            break;
         }
     }
+    for (Door* door : Doors) {
+        if (!OverlapsByArtPixel(bounds, ItemPlacer::GetBounds(*door))) continue;
+        if (ContainsObject(object)) RemoveObject(object, true);
+        return true;
+    }
+    return false;
+}
 
-    // The player's save file may be damaged: there a value of the wrong kind or a colour that does
-    // not parse counts as absent, while the packaged store's faults are the content's and throw.
+// The player's save file may be damaged: there a value of the wrong kind or a colour that does
+// not parse counts as absent, while the packaged store's faults are the content's and throw.
+
+void SaveableRoom::LoadLightLevel() {
     float level = 1;
     if (RoomSaveState) RoomSaveState->TryGetFloat(Name + "LightLevel", level);
     try {
@@ -183,7 +201,9 @@ bool SaveableRoom::LoadState() {
     } catch (const InvalidOperation&) {
     }
     SetLightLevel(level);
+}
 
+void SaveableRoom::LoadWallColor() {
     std::optional<std::string> wall;
     if (RoomSaveState) RoomSaveState->TryGetString(Name + "WallColor", wall);
     std::optional<JexColor> color;
@@ -196,7 +216,6 @@ bool SaveableRoom::LoadState() {
     } catch (const FormatError&) {
     }
     if (color) SetWallColor(*color);
-    return dropped;
 }
 
 void SaveableRoom::SaveState() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,10 @@ public:
     /// Saveable, light level 1, the default wall colour.
     explicit SaveableRoom(const std::string& backdropName);
     /// Placed by the second construction phase; not saveable, wall colour all zero.
-    SaveableRoom(const std::string& zone, JexMath::Rectangle rectangle, const std::string& backdropName);
-    SaveableRoom(const std::string& zone, float startX, float startY, const std::string& backdropName);
+    SaveableRoom(World::MakeKey key, const std::string& zone, JexMath::Rectangle rectangle,
+                 const std::string& backdropName);
+    SaveableRoom(World::MakeKey key, const std::string& zone, float startX, float startY,
+                 const std::string& backdropName);
     ~SaveableRoom() override;
 
     bool IsSaveable = false;
@@ -58,6 +61,18 @@ public:
 protected:
     bool backgroundIsEditable = false;
     std::shared_ptr<Jexora::JexEditableImage> editImage;
+
+private:
+    /// The stored layout's objects, added in entry order; true when one was dropped.
+    bool LoadLayout();
+    /// Parses one layout entry and adds its object at its place; throws FormatError for a bad entry.
+    std::shared_ptr<RoomObject> AddLayoutEntry(std::size_t index, const std::string& entry);
+    /// Puts a loaded item into the first empty container under it and drops an object that would
+    /// block a door; true when it was dropped.
+    bool SettleLayoutObject(RoomObject& object);
+    /// From the layout store, then the player's save file over it.
+    void LoadLightLevel();
+    void LoadWallColor();
 };
 
 }  // namespace Questrel

@@ -43,17 +43,6 @@ using namespace Jexora;
 
 namespace {
 
-std::shared_ptr<JexImage> PopupFrame() {
-    return JexGame::Instance ? JexGame::Instance->GetImage("PopupOutlineNinePatch") : nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> Stretched(std::shared_ptr<T> element) {
-    element->HorizontalAlignment = EHorizontalAlignment::Stretch;
-    element->VerticalAlignment = EVerticalAlignment::Stretch;
-    return element;
-}
-
 std::shared_ptr<UIElement> BlackStrip(float height, EVerticalAlignment alignment) {
     auto strip = std::make_shared<UIElement>();
     strip->HorizontalAlignment = EHorizontalAlignment::Stretch;
@@ -65,7 +54,7 @@ std::shared_ptr<UIElement> BlackStrip(float height, EVerticalAlignment alignment
 
 }  // namespace
 
-AdventureGameState::AdventureGameState() : PopupGameState(PopupFrame()) {
+AdventureGameState::AdventureGameState() : PopupGameState(PopupGameState::OutlineFrame()) {
     Room::RoomWidth = 128 * JexGame::PixelScale;
     Room::RoomHeight = 48 * JexGame::PixelScale;
     InventoryItem::DepthOffset = 0;

@@ -15,13 +15,25 @@ class World {
 public:
     World() = delete;
 
+    /// Handed out by Make alone. A constructor that takes one can only be reached through Make, so
+    /// what it sets up for the second construction phase is never left undone.
+    class MakeKey {
+        friend class World;
+        MakeKey() = default;
+    };
+
     /// Makes a world object and keeps it. A type with a second construction phase (a member
     /// `Constructed()`) has it run once the object is whole and owned, so that it reaches the
     /// derived overrides and shared_from_this; a derived class's own settings follow its call of
-    /// the base's `Constructed()`.
+    /// the base's `Constructed()`. A type that takes a MakeKey before the arguments gets one.
     template <class T, class... Args>
     static std::shared_ptr<T> Make(Args&&... args) {
-        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        std::shared_ptr<T> object;
+        if constexpr (std::is_constructible_v<T, MakeKey, Args...>) {
+            object = std::make_shared<T>(MakeKey{}, std::forward<Args>(args)...);
+        } else {
+            object = std::make_shared<T>(std::forward<Args>(args)...);
+        }
         Keep(object);
         if constexpr (requires { object->Constructed(); }) object->Constructed();
         return object;

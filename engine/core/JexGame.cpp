@@ -56,6 +56,25 @@ JexGame::~JexGame() {
 
 void JexGame::Debug(const std::string& debugString) { Platform::Current().Services().Log(debugString); }
 
+JexGame& JexGame::Require(std::string_view user) {
+    if (Instance == nullptr) throw InvalidOperation(std::string(user) + " needs the application object");
+    return *Instance;
+}
+
+EngineHost& JexGame::RequireHost(std::string_view user) {
+    EngineHost* host = Require(user).GameHost();
+    if (host == nullptr) throw InvalidOperation(std::string(user) + " needs the engine host");
+    return *host;
+}
+
+void JexGame::PlayInterfaceSound(const std::string& soundName) {
+    if (Instance != nullptr) Instance->PlaySound(soundName);
+}
+
+void JexGame::RequestLayout() {
+    if (Instance != nullptr && Instance->userInterface) Instance->userInterface->SetNeedLayoutUpdate(true);
+}
+
 void JexGame::SetScreenScale(float scale) {
     ScreenScale = scale;
     scaleFactor = 0;

@@ -81,6 +81,20 @@ public:
     /// Writes one line to the platform's log.
     static void Debug(const std::string& debugString);
 
+    // Reaching the running game from code that does not hold it.
+    /// The running game; throws InvalidOperation naming the user when there is none.
+    static JexGame& Require(std::string_view user);
+    /// The running game's engine host; throws InvalidOperation naming the user when there is no
+    /// game or it has no host.
+    static EngineHost& RequireHost(std::string_view user);
+    /// The running game's engine host, or none.
+    static EngineHost* CurrentHost() { return Instance != nullptr ? Instance->GameHost() : nullptr; }
+    /// Plays a sound by name; without a running game nothing sounds.
+    static void PlayInterfaceSound(const std::string& soundName);
+    /// Has the user interface laid out again before the next draw; nothing without a running game
+    /// or interface.
+    static void RequestLayout();
+
     // Screen.
     int ScreenWidth() const { return screenWidth; }
     int ScreenHeight() const { return screenHeight; }

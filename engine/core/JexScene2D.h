@@ -68,6 +68,13 @@ public:
     virtual void SetCameraDY(float value) { cameraDYValue = value; }
     /// (CameraX, CameraY truncated toward zero, the logical screen size).
     virtual JexMath::Rectangle CameraRectangle() const;
+    /// Whether the box lies wholly outside the view: its left edge right of the view's, its right
+    /// edge left of the view's left, and likewise vertically. Touching an edge counts as inside;
+    /// without a running game the view has no size.
+    bool OutsideView(float left, float top, float right, float bottom) const;
+    /// A whole-pixel position fixed to the screen, as a world position: plus the camera position
+    /// truncated to whole pixels, so that screen-fixed things keep still while the camera eases.
+    void ScreenToWorld(int& x, int& y) const;
 
     virtual void DrawImage(const JexImage& image, float x, float y, float depth) {}
     virtual void DrawImage(const JexImage& image, float x, float y, float depth, JexColor color) {}

@@ -164,4 +164,10 @@ const std::any& JexUtil::PropertyDeclaration(std::type_index type, const std::st
     return FindProperty(type, propertyName).declaration;
 }
 
+std::string JexUtil::JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty() || (!name.empty() && name.front() == '/')) return name;
+    if (folder.back() == '/' || folder.back() == '\\') return folder + name;
+    return folder + "/" + name;
+}
+
 }  // namespace Jexora

@@ -76,6 +76,12 @@ public:
     static bool CompareTo(std::string_view s1, std::string_view s2) { return s1 == s2; }
     /// The value, or its first maxChars UTF-16 units (whole characters) followed by "...".
     static std::string TruncateString(std::string_view value, int maxChars);
+    static bool EndsWith(std::string_view text, std::string_view suffix) {
+        return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+    }
+    /// A content path: the name inside the folder, or the name alone when the folder is empty or
+    /// the name is already rooted ("/...").
+    static std::string JoinPath(const std::string& folder, const std::string& name);
 
     // Properties by name, from a table registered per type in registration order. A property is
     // a field or a getter and setter pair; its optional declaration is any value a reader of the

@@ -16,13 +16,8 @@ namespace Jexora {
 
 namespace {
 
-JexGame& Game() {
-    if (!JexGame::Instance) throw InvalidOperation("JexAnimation: there is no application object");
-    return *JexGame::Instance;
-}
-
 std::shared_ptr<JexImage> RequireImage(const std::string& imageName) {
-    std::shared_ptr<JexImage> image = Game().GetImage(imageName);
+    std::shared_ptr<JexImage> image = JexGame::Require("JexAnimation").GetImage(imageName);
     if (!image) throw LookupError("JexAnimation: no image named " + imageName);
     return image;
 }
@@ -40,7 +35,7 @@ int FloorToInt(float value) { return TruncateToInt(std::floor(static_cast<double
 }  // namespace
 
 JexAnimation::JexAnimation(const std::string& imageName) : JexAnimation(RequireImage(imageName)) {
-    JexGame& game = Game();
+    JexGame& game = JexGame::Require("JexAnimation");
     if (auto registered = game.GetAnimations(imageName))
         for (const auto& sequence : *registered)
             if (sequence) AddSequence(sequence->ShallowCopy());

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
+#include "engine/core/JexUtil.h"
 #include "engine/core/Truncate.h"
 #include "engine/graphics/ImageManifest.h"
 #include "engine/graphics/JexAnimationCoordinateSet.h"
@@ -21,12 +22,6 @@
 namespace Jexora {
 
 namespace {
-
-std::string Combine(const std::string& folder, const std::string& name) {
-    if (folder.empty() || (!name.empty() && name.front() == '/')) return name;
-    if (folder.back() == '/' || folder.back() == '\\') return folder + name;
-    return folder + "/" + name;
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -131,7 +126,7 @@ void JexContentRegistry::LoadImageManifest(const ImageManifest& manifest) { Load
 void JexContentRegistry::LoadImageManifest(const ImageManifest& manifest, const std::string& namePrefix) {
     for (const ImageManifestEntry& entry : manifest.Entries) {
         std::shared_ptr<JexImage> image =
-            AddImage(namePrefix + entry.ImageName, Combine(DefaultImagePath, entry.ImageName));
+            AddImage(namePrefix + entry.ImageName, JexUtil::JoinPath(DefaultImagePath, entry.ImageName));
         if (!image) throw LookupError("Unable to load image: " + entry.ImageName);
         if (entry.UsedWidth < 0 || entry.UsedHeight < 0 || entry.UsedWidth > image->ActualWidth() ||
             entry.UsedHeight > image->ActualHeight())
@@ -150,7 +145,8 @@ void JexContentRegistry::LoadSpriteSheets(const ImageManifest& manifest, const s
         RequireReadableImages = sheet.RequireReadableImages;
         std::shared_ptr<JexImage> sheetImage;
         try {
-            sheetImage = AddImage(namePrefix + sheet.SpriteSheetName, Combine(DefaultImagePath, sheet.SpriteSheetName));
+            sheetImage = AddImage(namePrefix + sheet.SpriteSheetName,
+                                  JexUtil::JoinPath(DefaultImagePath, sheet.SpriteSheetName));
         } catch (const std::exception& error) {
             JexGame::Debug("** " + sheet.SpriteSheetName + ": " + error.what());
             sheetImage = nullptr;
@@ -158,7 +154,7 @@ void JexContentRegistry::LoadSpriteSheets(const ImageManifest& manifest, const s
 
         if (sheet.HasImageMask) {
             const std::string maskName = namePrefix + sheet.SpriteSheetName + "Mask.bytes";
-            std::vector<std::uint8_t> bits = Host().GetContent(Combine(DefaultImagePath, maskName));
+            std::vector<std::uint8_t> bits = Host().GetContent(JexUtil::JoinPath(DefaultImagePath, maskName));
             if (!sheetImage) {
                 if (sheet.SpriteSheetWidth <= 0 || sheet.SpriteSheetHeight <= 0)
                     throw FormatError("sprite sheet " + sheet.SpriteSheetName +
@@ -205,7 +201,7 @@ std::shared_ptr<JexImage> JexContentRegistry::AddImage(const std::string& name, 
 }
 
 std::shared_ptr<JexImage> JexContentRegistry::AddImage(const std::string& name) {
-    return AddImage(name, Combine(DefaultImagePath, name));
+    return AddImage(name, JexUtil::JoinPath(DefaultImagePath, name));
 }
 
 std::shared_ptr<JexImage> JexContentRegistry::AddImage(const std::string& name, std::shared_ptr<JexImage> image) {
@@ -215,7 +211,7 @@ std::shared_ptr<JexImage> JexContentRegistry::AddImage(const std::string& name, 
 }
 
 std::shared_ptr<JexFont> JexContentRegistry::AddFont(const std::string& name) {
-    return AddFont(name, Combine(DefaultFontPath, name));
+    return AddFont(name, JexUtil::JoinPath(DefaultFontPath, name));
 }
 
 std::shared_ptr<JexFont> JexContentRegistry::AddFont(const std::string& name, const std::string& path) {

@@ -84,8 +84,7 @@ void JexDrawable::DrawPosition(int& x, int& y) const {
     if (!DrawAbsolute) return;
     std::shared_ptr<JexScene2D> scene = Scene();
     if (scene == nullptr) throw InvalidOperation("JexDrawable: drawn absolute without a 2D scene");
-    x = TruncateToInt(static_cast<double>(x) + TruncateToInt(scene->CameraX()));
-    y = TruncateToInt(static_cast<double>(y) + TruncateToInt(scene->CameraY()));
+    scene->ScreenToWorld(x, y);
 }
 
 void JexDrawable::Draw() {

@@ -15,8 +15,7 @@ void JexRectangle::Draw() {
         return;
     }
     absoluteRectangle = DestRectangle;
-    absoluteRectangle.X = TruncateToInt(static_cast<double>(DestRectangle.X) + TruncateToInt(scene->CameraX()));
-    absoluteRectangle.Y = TruncateToInt(static_cast<double>(DestRectangle.Y) + TruncateToInt(scene->CameraY()));
+    scene->ScreenToWorld(absoluteRectangle.X, absoluteRectangle.Y);
     scene->DrawRectangle(absoluteRectangle, Depth, Color);
 }
 

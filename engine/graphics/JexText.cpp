@@ -105,10 +105,7 @@ void JexText::Draw() {
     std::shared_ptr<JexScene2D> scene = Scene();
     if (scene == nullptr) throw InvalidOperation("JexText: drawn without a 2D scene");
     int x = TruncateToInt(X), y = TruncateToInt(Y);
-    if (DrawAbsolute) {
-        x = TruncateToInt(static_cast<double>(x) + TruncateToInt(scene->CameraX()));
-        y = TruncateToInt(static_cast<double>(y) + TruncateToInt(scene->CameraY()));
-    }
+    if (DrawAbsolute) scene->ScreenToWorld(x, y);
     scene->DrawText(text, *font, static_cast<float>(x), static_cast<float>(y), Depth, Color, scale);
 }
 

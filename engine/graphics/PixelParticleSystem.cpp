@@ -18,19 +18,8 @@ namespace {
 // The scene layer of the main camera.
 constexpr int SceneLayer = 8;
 
-JexGame& Game() {
-    if (!JexGame::Instance) throw InvalidOperation("pixel particles need the application object");
-    return *JexGame::Instance;
-}
-
-EngineHost& Host() {
-    EngineHost* host = Game().GameHost();
-    if (!host) throw InvalidOperation("pixel particles need the engine host");
-    return *host;
-}
-
 std::shared_ptr<JexImage> WhitePixel() {
-    std::shared_ptr<JexImage> image = Game().SingleWhitePixelImage;
+    std::shared_ptr<JexImage> image = JexGame::Require("pixel particles").SingleWhitePixelImage;
     if (!image) throw InvalidOperation("pixel particles need the single white pixel image");
     return image;
 }
@@ -63,7 +52,7 @@ PixelParticleSystem::~PixelParticleSystem() {
 }
 
 void PixelParticleSystem::MakeSingleDepth(bool drawInBackground) {
-    Platform::IGraphics& graphics = Host().PlatformServices().Graphics();
+    Platform::IGraphics& graphics = JexGame::RequireHost("pixel particles").PlatformServices().Graphics();
     if (mesh != 0) graphics.DestroyMesh(mesh);
     if (material != 0) graphics.DestroyMaterial(material);
     mesh = graphics.CreateMesh();
@@ -138,7 +127,7 @@ void PixelParticleSystem::DrawPixels() {
 
 void PixelParticleSystem::DrawThroughContext() {
     if (ActiveParticles().empty()) return;
-    auto scene = std::dynamic_pointer_cast<JexScene2D>(Game().Scene());
+    auto scene = std::dynamic_pointer_cast<JexScene2D>(JexGame::Require("pixel particles").Scene());
     if (!scene || !scene->GraphicsContext)
         throw InvalidOperation("pixel particles draw through the current 2D scene's graphics context");
     std::shared_ptr<Jex2DGraphicsContext> context = scene->GraphicsContext;
@@ -150,7 +139,7 @@ void PixelParticleSystem::DrawThroughContext() {
 }
 
 void PixelParticleSystem::DrawMesh() {
-    EngineHost& host = Host();
+    EngineHost& host = JexGame::RequireHost("pixel particles");
     Platform::IGraphics& graphics = host.PlatformServices().Graphics();
     const ParticleList& particles = ActiveParticles();
     vertices.clear();
@@ -170,7 +159,7 @@ void PixelParticleSystem::DrawMesh() {
     const Platform::CameraState& camera = graphics.Camera(host.MainCamera());
     const float nearPlane = camera.Near;
     const float farPlane = camera.Far;
-    const auto screenHeight = static_cast<float>(Game().ScreenHeight());
+    const auto screenHeight = static_cast<float>(JexGame::Require("pixel particles").ScreenHeight());
     const auto s = static_cast<float>(drawPixelSize);
 
     for (const auto& particle : particles) {

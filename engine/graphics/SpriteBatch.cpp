@@ -43,8 +43,6 @@ std::shared_ptr<SpriteBatchMesh> TakeMesh() {
     return mesh;
 }
 
-EngineHost* Host() { return JexGame::Instance != nullptr ? JexGame::Instance->GameHost() : nullptr; }
-
 /// Float order as unsigned order; both zeros are one key, as they compare equal.
 std::uint32_t AscendingKey(float value) {
     if (value == 0) value = 0;
@@ -97,7 +95,7 @@ void SpriteBatch::Begin(bool sortByDepth_, int layer_, int viewWidth_, int viewH
     layer = layer_;
     viewWidth = viewWidth_;
     viewHeight = viewHeight_;
-    if (EngineHost* host = Host(); host != nullptr && host->MainCamera() != 0) {
+    if (EngineHost* host = JexGame::CurrentHost(); host != nullptr && host->MainCamera() != 0) {
         const Platform::CameraState& camera = host->PlatformServices().Graphics().Camera(host->MainCamera());
         nearPlane = camera.Near;
         farPlane = camera.Far;
@@ -336,7 +334,7 @@ void SpriteBatch::End() {
     SortItems();
     GroupRuns();
 
-    EngineHost* host = Host();
+    EngineHost* host = JexGame::CurrentHost();
     const Platform::Matrix4 transform =
         host != nullptr ? EngineExtentions::ToEngineMatrix(host->CameraTransform) : Platform::IdentityMatrix4;
     Platform::IGraphics& graphics = Platform::Current().Graphics();

@@ -17,8 +17,12 @@ class SpriteBatchMesh;
 /// pass by depth when asked, cuts it into runs of one texture and writes each run into one pooled
 /// dynamic mesh; DrawAll submits the frame's meshes in the order the passes made them. A quad joins
 /// an earlier run of its texture when it overlaps nothing drawn after that run, which saves draw
-/// calls and leaves the picture as it was: only overlapping quads depend on their order. Items,
-/// vertex arrays, sort buffers and meshes are all reused, so a steady frame allocates nothing.
+/// calls and leaves the picture as it was: only overlapping quads depend on their order. So runs
+/// are not only neighbours in drawing order: a pass whose textures go A, A, B, A makes two meshes
+/// (A, A, A and B) when the last A overlaps no B, where cutting at each change would make three;
+/// the furniture and the characters standing among it interleave like that in every room. A
+/// prebaked item always cuts a run. Items, vertex arrays, sort buffers and meshes are all reused,
+/// so a steady frame allocates nothing.
 class SpriteBatch : public Jex2DGraphicsContext {
 public:
     SpriteBatch();

@@ -12,20 +12,15 @@
 namespace Jexora {
 namespace {
 
-JexGame& Game() {
-    if (JexGame::Instance == nullptr) throw InvalidOperation("save state: no application object");
-    return *JexGame::Instance;
-}
-
 std::string ReadSaveFile(const std::string& name) {
-    std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, true, false);
+    std::unique_ptr<std::iostream> stream = JexGame::Require("save state").OpenSaveFile(name, true, false);
     std::ostringstream copy;
     StreamHelper::CopyTo(*stream, copy);
     return copy.str();
 }
 
 void WriteSaveFile(const std::string& name, const std::string& bytes) {
-    std::unique_ptr<std::iostream> stream = Game().OpenSaveFile(name, false, true);
+    std::unique_ptr<std::iostream> stream = JexGame::Require("save state").OpenSaveFile(name, false, true);
     stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     SaveFileStream::CloseWritten(*stream, name);
 }
@@ -39,7 +34,7 @@ void StorageJexSaveState::Load() {
     std::string name = SaveFileName();
     std::string bytes;
     try {
-        if (!Game().SaveFileExists(name)) return;
+        if (!JexGame::Require("save state").SaveFileExists(name)) return;
         bytes = ReadSaveFile(name);
     } catch (const std::exception& e) {
         LogSaveFault("** Reading " + name + " failed: " + e.what());
@@ -71,14 +66,14 @@ void StorageJexSaveState::DeleteSaveData() {
     std::string name = SaveFileName();
     // Deleting is overwriting too: a damaged file that is not yet kept would be lost with it.
     KeepDamagedFile(name);
-    Game().DeleteSaveFile(name);
+    JexGame::Require("save state").DeleteSaveFile(name);
 }
 
 void StorageJexSaveState::KeepDamagedFile(const std::string& name) {
     if (unreadFile) {
         // The fault may have passed. A file that still cannot be read cannot be kept either: the
         // error stops the caller from replacing it.
-        if (Game().SaveFileExists(name)) damagedBytes = ReadSaveFile(name);
+        if (JexGame::Require("save state").SaveFileExists(name)) damagedBytes = ReadSaveFile(name);
         unreadFile = false;
     }
     if (damagedBytes) {

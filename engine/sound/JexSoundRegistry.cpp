@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
+#include "engine/core/JexUtil.h"
 #include "engine/host/EngineHost.h"
 #include "engine/sound/JexSound.h"
 #include "engine/sound/JexSoundInstance.h"
@@ -10,12 +11,6 @@
 namespace Jexora {
 
 namespace {
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (folder.empty()) return name;
-    if (folder.back() == '/' || folder.back() == '\\') return folder + name;
-    return folder + "/" + name;
-}
 
 std::shared_ptr<JexSound> Find(const std::unordered_map<std::string, std::shared_ptr<JexSound>>& registry,
                                const std::string& name, const char* kind) {
@@ -38,7 +33,7 @@ std::shared_ptr<JexSound> JexSoundRegistry::LoadSoundThroughHost(const std::stri
 }
 
 std::shared_ptr<JexSound> JexSoundRegistry::AddSound(const std::string& soundName) {
-    return AddSound(soundName, JoinPath(DefaultSoundPath, soundName));
+    return AddSound(soundName, JexUtil::JoinPath(DefaultSoundPath, soundName));
 }
 
 std::shared_ptr<JexSound> JexSoundRegistry::AddSound(const std::string& soundName, const std::string& soundPath) {
@@ -120,7 +115,7 @@ std::shared_ptr<JexSoundInstance> JexSoundRegistry::StartSound(const std::shared
 }
 
 std::shared_ptr<JexSound> JexSoundRegistry::AddMusic(const std::string& musicName) {
-    return AddMusic(musicName, JoinPath(DefaultMusicPath, musicName));
+    return AddMusic(musicName, JexUtil::JoinPath(DefaultMusicPath, musicName));
 }
 
 std::shared_ptr<JexSound> JexSoundRegistry::AddMusic(const std::string& musicName, const std::string& musicPath) {

@@ -23,22 +23,6 @@
 
 namespace Jexora {
 
-namespace {
-
-JexGame& Game() {
-    if (!JexGame::Instance) throw InvalidOperation("TileLevelEditor needs the application object");
-    return *JexGame::Instance;
-}
-
-template <typename Element>
-std::shared_ptr<Element> Stretched(std::shared_ptr<Element> element) {
-    element->HorizontalAlignment = EHorizontalAlignment::Stretch;
-    element->VerticalAlignment = EVerticalAlignment::Stretch;
-    return element;
-}
-
-}  // namespace
-
 int TileLevelEditor::MaxLevelWidth() { return AppStore::StoreType == EAppStore::N3DS ? 200 : 1280; }
 
 int TileLevelEditor::MaxLevelHeight() { return AppStore::StoreType == EAppStore::N3DS ? 120 : 720; }
@@ -166,8 +150,8 @@ void TileLevelEditor::SetScale(int scale) {
     if (scale <= 0)
         throw ArgumentError("TileLevelEditor::SetScale: the scale must be positive, not " + std::to_string(scale));
     Jexora::TileContext& context = Context();
-    const float halfWidth = static_cast<float>(Game().ScreenWidth() / 2);
-    const float halfHeight = static_cast<float>(Game().ScreenHeight() / 2);
+    const float halfWidth = static_cast<float>(JexGame::Require("TileLevelEditor").ScreenWidth() / 2);
+    const float halfHeight = static_cast<float>(JexGame::Require("TileLevelEditor").ScreenHeight() / 2);
     float centerX = (Scene->CameraX() + halfWidth) / static_cast<float>(context.Scale);
     float centerY = (Scene->CameraY() + halfHeight) / static_cast<float>(context.Scale);
     context.Scale = scale;
@@ -195,7 +179,8 @@ void TileLevelEditor::UpdateMiniMapScale() {
     const int cell = context.TileSize * context.Scale;
     if (cell <= 0) throw InvalidOperation("TileLevelEditor: the tile size and scale must be positive");
     MiniMap->TileSize = cell;
-    MiniMap->SetScreenSize(Game().ScreenWidth() / cell, Game().ScreenHeight() / cell);
+    MiniMap->SetScreenSize(JexGame::Require("TileLevelEditor").ScreenWidth() / cell,
+                           JexGame::Require("TileLevelEditor").ScreenHeight() / cell);
 }
 
 void TileLevelEditor::SetSelectionStart(int x, int y) {
@@ -357,8 +342,12 @@ JexMath::Rectangle TileLevelEditor::GetScreenRectangle(float scale) const {
     const float s = static_cast<float>(context.TileSize);
     const int x0 = TruncateToInt(Scene->CameraX() / scale / s);
     const int y0 = TruncateToInt(Scene->CameraY() / scale / s);
-    const int width = TruncateToInt(static_cast<float>(Game().ScreenWidth()) / scale) / context.TileSize + 2;
-    const int height = TruncateToInt(static_cast<float>(Game().ScreenHeight()) / scale) / context.TileSize + 2;
+    const int width = TruncateToInt(static_cast<float>(JexGame::Require("TileLevelEditor").ScreenWidth()) / scale) /
+                          context.TileSize +
+                      2;
+    const int height = TruncateToInt(static_cast<float>(JexGame::Require("TileLevelEditor").ScreenHeight()) / scale) /
+                           context.TileSize +
+                       2;
     const int left = std::max(x0, 0);
     const int top = std::max(y0, 0);
     const int right = static_cast<int>(std::min<long long>(static_cast<long long>(x0) + width, context.NumTilesX));
@@ -368,7 +357,7 @@ JexMath::Rectangle TileLevelEditor::GetScreenRectangle(float scale) const {
 
 void TileLevelEditor::Start() {
     PopupGameState::Start();
-    Game().PushScene(Scene);
+    JexGame::Require("TileLevelEditor").PushScene(Scene);
     selectionShown = false;
     // Stop destroyed the map image; later edits draw into it, so it is made again here.
     if (MiniMap && tileContext) UpdateMiniMap();
@@ -378,8 +367,8 @@ void TileLevelEditor::Update(float secondsElapsed) {
     PopupGameState::Update(secondsElapsed);
     if (tileContext) {
         levelRectangle = JexMath::Rectangle(0, 0, tileContext->Width(), tileContext->Height());
-        const int screenWidth = Game().ScreenWidth();
-        const int screenHeight = Game().ScreenHeight();
+        const int screenWidth = JexGame::Require("TileLevelEditor").ScreenWidth();
+        const int screenHeight = JexGame::Require("TileLevelEditor").ScreenHeight();
         if (ConfineCameraToLevel) {
             if (screenWidth < levelRectangle.Width) {
                 const float maxX = static_cast<float>(levelRectangle.Width - screenWidth);
@@ -403,7 +392,7 @@ void TileLevelEditor::Stop() {
     PopupGameState::Stop();
     undoHistory->ClearUndo();
     Scene->RemoveAllObjects();
-    Game().PopScene();
+    JexGame::Require("TileLevelEditor").PopScene();
     if (MiniMap) MiniMap->DestroyImage();
 }
 

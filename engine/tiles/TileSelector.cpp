@@ -17,21 +17,6 @@
 
 namespace Jexora {
 
-namespace {
-
-template <typename Element>
-std::shared_ptr<Element> Stretched(std::shared_ptr<Element> element) {
-    element->HorizontalAlignment = EHorizontalAlignment::Stretch;
-    element->VerticalAlignment = EVerticalAlignment::Stretch;
-    return element;
-}
-
-void PlayMenuSound(const std::string& name) {
-    if (JexGame::Instance) JexGame::Instance->PlaySound(name);
-}
-
-}  // namespace
-
 TileSelector::TileSelector() {
     atlasPicture = std::make_shared<ImageElement>();
     zoomPicture = std::make_shared<ImageElement>();
@@ -55,7 +40,7 @@ TileSelector::TileSelector() {
 
     minimizedPicture = std::make_shared<ImageElement>();
     minimizedPicture->ClickAction = [this](UIElement&) {
-        PlayMenuSound("MenuSelect");
+        JexGame::PlayInterfaceSound("MenuSelect");
         Maximize();
     };
     auto border = std::make_shared<Border>(JexColor::White, 2 * JexUI::DefaultScale());
@@ -107,12 +92,7 @@ void TileSelector::SetTileSet(std::shared_ptr<Jexora::TileSet> value) {
     }
     TileX = 0;
     TileY = 0;
-    RequestLayout();
-}
-
-void TileSelector::RequestLayout() {
-    if (JexGame::Instance)
-        if (std::shared_ptr<JexUI> ui = JexGame::Instance->UserInterface()) ui->SetNeedLayoutUpdate(true);
+    JexGame::RequestLayout();
 }
 
 void TileSelector::Minimize() {
@@ -120,7 +100,7 @@ void TileSelector::Minimize() {
     SetChild(minimizedDock);
     HorizontalAlignment = savedAlignment;
     VerticalAlignment = EVerticalAlignment::Top;
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void TileSelector::Maximize() {
@@ -129,19 +109,19 @@ void TileSelector::Maximize() {
     savedAlignment = HorizontalAlignment;
     HorizontalAlignment = EHorizontalAlignment::Stretch;
     VerticalAlignment = EVerticalAlignment::Stretch;
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void TileSelector::ShowZoom() {
     zoomPicture->BackgroundColor = BackgroundColor;
     zoomWrapper->SetVisible(true);
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void TileSelector::HideZoom() {
     if (!zoomWrapper->Visible()) return;
     zoomWrapper->SetVisible(false);
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void TileSelector::UpdateContentLayout() {
@@ -186,7 +166,7 @@ void TileSelector::HandleInput(JexInputManager& inputManager) {
         return;
     }
     if (inputManager.WasClicked("MenuBack")) {
-        PlayMenuSound("MenuBack");
+        JexGame::PlayInterfaceSound("MenuBack");
         Minimize();
     }
 }

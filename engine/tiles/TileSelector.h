@@ -55,8 +55,6 @@ public:
     const std::shared_ptr<ImageElement>& MinimizedPicture() const { return minimizedPicture; }
 
 private:
-    void RequestLayout();
-
     std::shared_ptr<Jexora::TileSet> tileSet;
     bool isMinimized = true;
     EHorizontalAlignment savedAlignment = EHorizontalAlignment::Left;

@@ -30,13 +30,8 @@ namespace Jexora {
 
 namespace {
 
-JexGame& Game() {
-    if (!JexGame::Instance) throw InvalidOperation("ColorPicker needs the game");
-    return *JexGame::Instance;
-}
-
 PopupGameState& CurrentPopupState() {
-    auto state = std::dynamic_pointer_cast<PopupGameState>(Game().CurrentGameState());
+    auto state = std::dynamic_pointer_cast<PopupGameState>(JexGame::Require("ColorPicker").CurrentGameState());
     if (!state) throw InvalidOperation("ColorPicker: the current game state is not a PopupGameState");
     return *state;
 }
@@ -104,7 +99,7 @@ ColorPicker::ColorPicker(int size) : size(size) {
     svCursorWrapper = std::make_shared<UIElementWrapper>();
     svCursorWrapper->HorizontalAlignment = EHorizontalAlignment::Absolute;
     svCursorWrapper->VerticalAlignment = EVerticalAlignment::Absolute;
-    svCursorImage = Game().GetImage("ColorPickerCursor");
+    svCursorImage = JexGame::Require("ColorPicker").GetImage("ColorPickerCursor");
     if (!svCursorImage) throw LookupError("ColorPicker: no image ColorPickerCursor");
     auto cursor = std::make_shared<ImageElement>(svCursorImage);
     cursor->Scale = s;
@@ -183,10 +178,6 @@ ColorPicker::ColorPicker(int size) : size(size) {
 
 JexColor ColorPicker::CurrentColor() const { return JexColor::FromHSV(hue, saturation, brightness); }
 
-void ColorPicker::RequestLayout() {
-    if (std::shared_ptr<JexUI> ui = Game().UserInterface()) ui->SetNeedLayoutUpdate(true);
-}
-
 void ColorPicker::SetColor(JexColor color) {
     float h = 0, sat = 0, val = 0;
     color.GetHSV(h, sat, val);
@@ -207,7 +198,7 @@ void ColorPicker::SetHue(float value) {
     hueCursorWrapper->VerticalPadding = (1 - hue / 359.9f) * static_cast<float>(size) - 2 * s;
     colorRamp->Color = JexColor::FromHSV(hue, 1.0, 1.0);
     UpdateRGB();
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void ColorPicker::SetSaturation(float value) {
@@ -216,7 +207,7 @@ void ColorPicker::SetSaturation(float value) {
     svCursorWrapper->VerticalPadding =
         (1 - saturation) * static_cast<float>(size) - s * static_cast<float>(svCursorImage->Height) * 0.5f;
     UpdateRGB();
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void ColorPicker::SetBrightness(float value) {
@@ -225,7 +216,7 @@ void ColorPicker::SetBrightness(float value) {
     svCursorWrapper->HorizontalPadding =
         static_cast<float>(size) * brightness - s * static_cast<float>(svCursorImage->Width) * 0.5f;
     UpdateRGB();
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void ColorPicker::UpdateRGB() {
@@ -240,7 +231,7 @@ void ColorPicker::UpdateRGB() {
 void ColorPicker::HandleInput(JexInputManager& inputManager) {
     std::shared_ptr<UIElement> self = weak_from_this().lock();
     VerticalStack::HandleInput(inputManager);
-    JexGame& game = Game();
+    JexGame& game = JexGame::Require("ColorPicker");
     if (inputManager.WasClicked("Continue")) {
         game.PlaySound("MenuSelect");
         if (FinishAction) {
@@ -292,12 +283,13 @@ void ColorPicker::EnterRGB() {
             ? ""
             : std::to_string(color.R) + "-" + std::to_string(color.G) + "-" + std::to_string(color.B);
     std::weak_ptr<UIElement> weak = weak_from_this();
-    Game().GetKeyboardInput(TR::T("Enter RGB values separated by dashes"), "", defaultText,
-                            [weak](const std::string& text, const std::any& userData) {
-                                if (auto self = std::static_pointer_cast<ColorPicker>(weak.lock()))
-                                    self->SetColor(text, userData);
-                            },
-                            {});
+    JexGame::Require("ColorPicker")
+        .GetKeyboardInput(TR::T("Enter RGB values separated by dashes"), "", defaultText,
+                          [weak](const std::string& text, const std::any& userData) {
+                              if (auto self = std::static_pointer_cast<ColorPicker>(weak.lock()))
+                                  self->SetColor(text, userData);
+                          },
+                          {});
 }
 
 void ColorPicker::SetColor(const std::string& colorString, const std::any&) {

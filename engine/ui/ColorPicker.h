@@ -53,7 +53,6 @@ public:
     ColorAction FinishAction;
 
 private:
-    void RequestLayout();
     void ShowTextHelp();
 
     std::shared_ptr<ColorRamp> colorRamp;

@@ -7,14 +7,6 @@
 
 namespace Jexora {
 
-namespace {
-
-void PlayInterfaceSound(const std::string& name) {
-    if (JexGame::Instance) JexGame::Instance->PlaySound(name);
-}
-
-}  // namespace
-
 DialogInputStack::DialogInputStack(std::shared_ptr<ListUIElement> inputContainer, bool useDirectionalInput,
                                    const std::vector<DialogInput>& inputs)
     : InputContainer(std::move(inputContainer)),
@@ -79,7 +71,7 @@ bool DialogInputStack::DoAction(const DialogInput& input) {
     // The close action may drop the dialog and an action may add inputs, so work from a copy.
     DialogInput fired = input;
     bool result = false;
-    PlayInterfaceSound("MenuSelect");
+    JexGame::PlayInterfaceSound("MenuSelect");
     if (fired.CloseOnInput) {
         Exit();
         result = true;
@@ -118,7 +110,7 @@ void DialogInputStack::HandleInput(JexInputManager& inputManager) {
                 moved = true;
             }
             if (moved) {
-                PlayInterfaceSound("MenuMove");
+                JexGame::PlayInterfaceSound("MenuMove");
                 SelectInput(newPos);
             }
         }

@@ -25,20 +25,6 @@ namespace Jexora {
 
 namespace {
 
-JexGame& Game() {
-    if (!JexGame::Instance) throw InvalidOperation("FileSelector needs the game");
-    return *JexGame::Instance;
-}
-
-void RequestLayout() {
-    if (JexGame::Instance)
-        if (std::shared_ptr<JexUI> ui = JexGame::Instance->UserInterface()) ui->SetNeedLayoutUpdate(true);
-}
-
-void Play(const char* sound) {
-    if (JexGame::Instance) JexGame::Instance->PlaySound(sound);
-}
-
 bool WasClicked(const char* name) { return JexGame::InputManager && JexGame::InputManager->WasClicked(name); }
 
 std::string Join(const std::string& path, const std::string& name) {
@@ -93,7 +79,7 @@ bool FileSelector::DoNativeFileSelector() {
 }
 
 std::string FileSelector::SanitizeFilename(const std::string& filename) {
-    JexGame& game = Game();
+    JexGame& game = JexGame::Require("FileSelector");
     if (!game.StorageManager) throw InvalidOperation("FileSelector::SanitizeFilename needs a storage manager");
     std::string name = game.StorageManager->SanitizeFilename(filename).value_or("");
     std::replace(name.begin(), name.end(), '.', '_');
@@ -101,8 +87,8 @@ std::string FileSelector::SanitizeFilename(const std::string& filename) {
 }
 
 FileSelector::FileSelector(const std::string& headerText, bool canCreateFolders)
-    : PopupGameState(Game().GetImage("PopupOutline")),
-      StorageManager(Game().StorageManager),
+    : PopupGameState(JexGame::Require("FileSelector").GetImage("PopupOutline")),
+      StorageManager(JexGame::Require("FileSelector").StorageManager),
       canCreateFolders(canCreateFolders) {
     if (DoNativeFileSelector()) return;
     const float s = JexUI::DefaultScale();
@@ -175,7 +161,7 @@ void FileSelector::SetIsSaveMode(bool value) {
 void FileSelector::SetHeaderText(const std::string& value) {
     if (!headerTextBlock) return;
     headerTextBlock->SetText(value);
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void FileSelector::SetRootPath(const std::string& root, const std::string& relativePath) {
@@ -247,7 +233,7 @@ void FileSelector::GetFiles() {
 
 void FileSelector::DisplayFiles() {
     if (backButton) backButton->SetVisible(!backDirStack.empty());
-    RequestLayout();
+    JexGame::RequestLayout();
     std::stable_sort(files.begin(), files.end(),
                      [](const FileMetadata& a, const FileMetadata& b) { return a.CompareTo(b) < 0; });
     if (!fileList) return;
@@ -257,7 +243,7 @@ void FileSelector::DisplayFiles() {
 }
 
 void FileSelector::FileSelected(int index) {
-    Play("MenuSelect");
+    JexGame::PlayInterfaceSound("MenuSelect");
     SelectFile(index);
 }
 
@@ -270,7 +256,7 @@ void FileSelector::SelectFile(int index) {
         DoFileAction(index);
 }
 
-void FileSelector::CloseSelector() { Game().PopGameState(); }
+void FileSelector::CloseSelector() { JexGame::Require("FileSelector").PopGameState(); }
 
 void FileSelector::DoFileAction(int index) {
     const FileMetadata* entry = Entry(index);
@@ -284,8 +270,9 @@ void FileSelector::DoFileAction(int index) {
 }
 
 void FileSelector::SaveAs() {
-    Game().GetKeyboardInput(TR::T("File Name"), TR::T("Please enter the name of the file to save"), DefaultSaveName,
-                            [this](const std::string& text, const std::any& userData) { Save(text, userData); }, {});
+    JexGame::Require("FileSelector")
+        .GetKeyboardInput(TR::T("File Name"), TR::T("Please enter the name of the file to save"), DefaultSaveName,
+                          [this](const std::string& text, const std::any& userData) { Save(text, userData); }, {});
 }
 
 bool FileSelector::CheckTypedName(const std::string& typed, const std::string& sanitized) {
@@ -320,9 +307,10 @@ void FileSelector::Save(const std::string& name, const std::any& userData) {
 }
 
 void FileSelector::CreateFolder() {
-    Game().GetKeyboardInput(TR::T("Folder Name"), "", "",
-                            [this](const std::string& text, const std::any& userData) { CreateFolder(text, userData); },
-                            {});
+    JexGame::Require("FileSelector")
+        .GetKeyboardInput(TR::T("Folder Name"), "", "",
+                          [this](const std::string& text, const std::any& userData) { CreateFolder(text, userData); },
+                          {});
 }
 
 void FileSelector::CreateFolder(const std::string& name, const std::any& userData) {
@@ -355,7 +343,7 @@ void FileSelector::DeleteFile(const FileMetadata& file) {
     try {
         std::string name = ShowExtensions ? file.FilePath : file.FilePath + file.FileExtension;
         std::shared_ptr<SaveDataHandle> reservation;
-        if (AppStore::StoreType == EAppStore::WiiU) reservation = Game().ReserveSaveData(0);
+        if (AppStore::StoreType == EAppStore::WiiU) reservation = JexGame::Require("FileSelector").ReserveSaveData(0);
         Storage().DeleteFile(Join(currentPath, name));
     } catch (const std::exception& error) {
         ShowFileErrorPopup(error);
@@ -374,7 +362,7 @@ void FileSelector::DeleteFolderWithPrompt(int index) {
 
 void FileSelector::DeleteFolderRecursively(const std::string& name) {
     std::shared_ptr<SaveDataHandle> reservation;
-    if (AppStore::StoreType == EAppStore::WiiU) reservation = Game().ReserveSaveData(0);
+    if (AppStore::StoreType == EAppStore::WiiU) reservation = JexGame::Require("FileSelector").ReserveSaveData(0);
     DeleteFolder(Join(currentPath, name));
     reservation.reset();
     UpdateListing();
@@ -418,15 +406,15 @@ void FileSelector::Update(float secondsElapsed) {
     PopupGameState::Update(secondsElapsed);
     if (DoNativeFileSelector() || PopupCount() > 0) return;
     if (saveButton && saveButton->Visible() && WasClicked("SaveAs")) {
-        Play("MenuSelect");
+        JexGame::PlayInterfaceSound("MenuSelect");
         SaveAs();
     }
     if (canCreateFolders && WasClicked("NewFolder")) {
-        Play("MenuSelect");
+        JexGame::PlayInterfaceSound("MenuSelect");
         CreateFolder();
     }
     if (WasClicked("MenuBack")) {
-        Play("MenuBack");
+        JexGame::PlayInterfaceSound("MenuBack");
         if (backDirStack.empty()) {
             CloseSelector();
             JexGame::InputManager->ClearPressed();
@@ -437,7 +425,7 @@ void FileSelector::Update(float secondsElapsed) {
         UpdateListing();
     }
     if (WasClicked("Cancel")) {
-        Play("MenuBack");
+        JexGame::PlayInterfaceSound("MenuBack");
         CloseSelector();
         JexGame::InputManager->ClearPressed();
     }

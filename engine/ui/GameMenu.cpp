@@ -8,14 +8,6 @@
 
 namespace Jexora {
 
-namespace {
-
-void PlayInterfaceSound(const std::string& name) {
-    if (JexGame::Instance) JexGame::Instance->PlaySound(name);
-}
-
-}  // namespace
-
 std::shared_ptr<GameMenu> GameMenu::Create(const ItemList& menuItems, std::function<void()> exitAction,
                                            int defaultSelection) {
     auto menu = std::make_shared<GameMenu>();
@@ -54,7 +46,8 @@ void GameMenu::SelectionChanged(int oldIndex, int newIndex, bool userInitiated) 
         return std::dynamic_pointer_cast<GameMenuButton>(ChildAt(static_cast<std::size_t>(index)));
     };
     std::shared_ptr<GameMenuButton> newButton = buttonAt(newIndex);
-    if (oldIndex != newIndex && userInitiated && newButton && newButton->Visible()) PlayInterfaceSound("MenuMove");
+    if (oldIndex != newIndex && userInitiated && newButton && newButton->Visible())
+        JexGame::PlayInterfaceSound("MenuMove");
     if (std::shared_ptr<ImageElement> host = imageHost)
         host->SetImage(newButton ? newButton->MenuItem()->Image : nullptr);
     if (!JexGame::IsTouchOnly) {
@@ -78,7 +71,7 @@ void GameMenu::HandleInput(JexInputManager& inputManager) {
     }
     if (ExitAction && inputManager.WasClicked("MenuBack")) {
         inputManager.ClearPressed();
-        PlayInterfaceSound("MenuBack");
+        JexGame::PlayInterfaceSound("MenuBack");
         std::function<void()> action = ExitAction;
         action();
     }
@@ -88,7 +81,7 @@ void GameMenu::DoSelect(const std::shared_ptr<GameMenuItem>& item) {
     std::shared_ptr<UIElement> self = weak_from_this().lock();
     std::shared_ptr<GameMenuItem> chosen = item;
     if (!chosen) throw ArgumentError("GameMenu::DoSelect needs an item");
-    PlayInterfaceSound("MenuSelect");
+    JexGame::PlayInterfaceSound("MenuSelect");
     if (std::function<void()> action = chosen->SelectAction()) action();
     if (chosen->ExitOnSelect && ExitAction) {
         std::function<void()> action = ExitAction;

@@ -71,11 +71,6 @@ constexpr bool RowsAreWholeAndPlain() {
 }
 static_assert(RowsAreWholeAndPlain(), "every logo row is 66 characters of '#' and '.'");
 
-JexGame& Game() {
-    if (!JexGame::Instance) throw InvalidOperation("HarvelinLogoState needs the game");
-    return *JexGame::Instance;
-}
-
 }  // namespace
 
 const std::array<std::int32_t, HarvelinLogoState::LogoWordCount> HarvelinLogoState::logoBitData = PackLogo();
@@ -86,7 +81,7 @@ HarvelinLogoState::HarvelinLogoState(std::string followState, int scale)
     dock = std::make_shared<Dock>();
     SetElement(dock);
 
-    JexGame& game = Game();
+    JexGame& game = JexGame::Require("HarvelinLogoState");
     xOffset = (game.ScreenWidth() - scale * logoWidth) / 2;
     yOffset = (game.ScreenHeight() - scale * logoHeight) / 2;
     std::vector<std::uint8_t> bytes;
@@ -128,13 +123,13 @@ HarvelinLogoState::HarvelinLogoState(std::string followState, int scale)
         SequenceStep(
             [this] {
                 staticParticle->Displacement = 2 * this->scale;
-                staticSound = Game().StartSound("Static", true, 1.0f);
+                staticSound = JexGame::Require("HarvelinLogoState").StartSound("Static", true, 1.0f);
             },
             2),
         SequenceStep(
             [this] {
                 StopStaticSound();
-                Game().PlaySound("GlassBreak");
+                JexGame::Require("HarvelinLogoState").PlaySound("GlassBreak");
                 logoParticleSystem->EmitParticles("LogoFade", JexColor::White, *logoMask, static_cast<float>(xOffset),
                                                   static_cast<float>(yOffset), logoWidth, logoHeight, 0.6f, true);
             },
@@ -171,7 +166,7 @@ void HarvelinLogoState::Fade(float toAlpha, float speed) {
 void HarvelinLogoState::Start() {
     UIGameState::Start();
     switched = false;
-    JexGame& game = Game();
+    JexGame& game = JexGame::Require("HarvelinLogoState");
     game.BackgroundColor = JexColor(0, 0, 0, 255);
     game.SuppressDepthSort = true;
     sequence->Start();
@@ -212,7 +207,7 @@ void HarvelinLogoState::Stop() {
     UIGameState::Stop();
     // A loop left running would go on into the next state.
     StopStaticSound();
-    Game().SuppressDepthSort = false;
+    JexGame::Require("HarvelinLogoState").SuppressDepthSort = false;
 }
 
 void HarvelinLogoState::StopStaticSound() {
@@ -224,7 +219,7 @@ void HarvelinLogoState::StopStaticSound() {
 
 void HarvelinLogoState::SwitchToFollowState() {
     switched = true;
-    Game().SetGameState(followState);
+    JexGame::Require("HarvelinLogoState").SetGameState(followState);
 }
 
 }  // namespace Jexora

@@ -47,10 +47,7 @@ void OptionsMenuItem::SetSelected(bool selected) {
     nameTextBlock->TextColor = selected ? ItemHighlightColor : TextColor;
 }
 
-void OptionsMenuItem::UpdateBinding() {
-    if (JexGame::Instance)
-        if (std::shared_ptr<JexUI> ui = JexGame::Instance->UserInterface()) ui->SetNeedLayoutUpdate(true);
-}
+void OptionsMenuItem::UpdateBinding() { JexGame::RequestLayout(); }
 
 void OptionsMenuItem::ValueChanged() {
     if (!ValueChangedAction) return;

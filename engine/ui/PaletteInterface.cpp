@@ -44,11 +44,6 @@ PaletteInterface::PaletteInterface(int columns, int boxSize) : Columns(columns),
 
 const std::shared_ptr<JexImage>& PaletteInterface::ColorImage() const { return colorImageElement->Image(); }
 
-void PaletteInterface::RequestLayout() {
-    if (JexGame::Instance)
-        if (std::shared_ptr<JexUI> ui = JexGame::Instance->UserInterface()) ui->SetNeedLayoutUpdate(true);
-}
-
 void PaletteInterface::SetColors(std::shared_ptr<const std::vector<JexColor>> newColors, bool preserveIndex) {
     int remembered = SelectedColorIndex;
     colors = std::move(newColors);
@@ -60,7 +55,7 @@ void PaletteInterface::SetColors(std::shared_ptr<const std::vector<JexColor>> ne
     // A kept index past the end of a shorter list falls back to its last colour.
     int index = preserveIndex ? std::clamp(remembered, 0, std::max(0, Count() - 1)) : 0;
     SelectColorIndex(index, !preserveIndex);
-    RequestLayout();
+    JexGame::RequestLayout();
 }
 
 void PaletteInterface::PlaceHighlight() {
@@ -80,7 +75,7 @@ void PaletteInterface::SelectColorIndex(int index, bool triggerAction) {
             UpdateColorImage();
         }
         PlaceHighlight();
-        RequestLayout();
+        JexGame::RequestLayout();
         UpdateContentLayout();
     }
     if (triggerAction && SelectColorAction) {

@@ -62,7 +62,6 @@ private:
     /// The colour index of the cell under the point; -1 outside the grid's columns or above it.
     int IndexAt(JexMath::Vector2 point) const;
     void PlaceHighlight();
-    void RequestLayout();
 
     std::shared_ptr<const std::vector<JexColor>> colors;
     std::shared_ptr<ImageElement> colorImageElement;

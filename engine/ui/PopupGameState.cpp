@@ -34,6 +34,13 @@ std::shared_ptr<JexImage> PopupGameState::DefaultPopupNinePatch() {
     return *defaultPopupNinePatch;
 }
 
+std::shared_ptr<JexImage> PopupGameState::OutlineFrame() {
+    std::shared_ptr<JexImage> image =
+        JexGame::Instance ? JexGame::Instance->GetImage("PopupOutlineNinePatch") : nullptr;
+    if (!image) throw LookupError("a popup needs the image \"PopupOutlineNinePatch\"");
+    return image;
+}
+
 PopupGameState::PopupGameState() : PopupGameState(DefaultPopupNinePatch()) {}
 
 PopupGameState::PopupGameState(std::shared_ptr<JexImage> popupNinePatch) : popupNinePatch(std::move(popupNinePatch)) {

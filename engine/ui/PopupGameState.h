@@ -27,6 +27,9 @@ public:
     /// JexUI::DefaultUnpressedNinePatch at first use.
     static std::shared_ptr<JexImage> DefaultPopupNinePatch();
     static void SetDefaultPopupNinePatch(std::shared_ptr<JexImage> value) { defaultPopupNinePatch = std::move(value); }
+    /// The game's registered "PopupOutlineNinePatch", the frame of popups and menu states; throws
+    /// LookupError without a game or without that image.
+    static std::shared_ptr<JexImage> OutlineFrame();
 
     PopupGameState();
     /// Throws ArgumentError without a nine-patch: the paddings are taken from its width.

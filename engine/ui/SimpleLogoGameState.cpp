@@ -11,15 +11,6 @@
 
 namespace Jexora {
 
-namespace {
-
-JexGame& Game() {
-    if (!JexGame::Instance) throw InvalidOperation("SimpleLogoGameState needs the game");
-    return *JexGame::Instance;
-}
-
-}  // namespace
-
 SimpleLogoGameState::SimpleLogoGameState(std::string followGameState, std::string imageName, float imageScale,
                                          JexColor backgroundColor, JexColor fadeColor, float fadeInSecs,
                                          float displaySecs, float fadeOutSecs, float delaySecs)
@@ -52,7 +43,7 @@ SimpleLogoGameState::SimpleLogoGameState(std::string followGameState, std::strin
 void SimpleLogoGameState::Start() {
     UIGameState::Start();
     mainDock->BackgroundColor = backgroundColor;
-    JexGame& game = Game();
+    JexGame& game = JexGame::Require("SimpleLogoGameState");
     std::shared_ptr<JexImage> image = game.GetImage(imageName);
     if (!image) {
         image = game.AddImage(imageName);
@@ -70,7 +61,7 @@ void SimpleLogoGameState::Update(float secondsElapsed) {
     UIGameState::Update(secondsElapsed);
     std::shared_ptr<JexInputManager> input = JexGame::InputManager;
     if (input && input->WasClicked("Continue")) {
-        Game().SetGameState(followGameState);
+        JexGame::Require("SimpleLogoGameState").SetGameState(followGameState);
         return;
     }
     secsSoFar += secondsElapsed;
@@ -83,7 +74,7 @@ void SimpleLogoGameState::Update(float secondsElapsed) {
         }
     } else if (fadingOut) {
         if (secsSoFar > fadeOutSecs + delaySecs) {
-            Game().SetGameState(followGameState);
+            JexGame::Require("SimpleLogoGameState").SetGameState(followGameState);
             return;
         }
         alpha = 1 - (fadeOutSecs > 0 ? JexUtil::Clamp(secsSoFar / fadeOutSecs, 0.0f, 1.0f) : 1.0f);
@@ -104,7 +95,7 @@ void SimpleLogoGameState::Stop() {
     // loads it afresh instead of drawing a released texture.
     if (std::shared_ptr<JexImage> image = logoImage->Image()) image->Destroy();
     logoImage->SetImage(nullptr);
-    Game().RemoveImage(imageName);
+    JexGame::Require("SimpleLogoGameState").RemoveImage(imageName);
     doDispose = false;
 }
 

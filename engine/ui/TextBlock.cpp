@@ -10,11 +10,6 @@ namespace Jexora {
 
 namespace {
 
-void RequestMainLayout() {
-    if (!JexGame::Instance) return;
-    if (std::shared_ptr<JexUI> ui = JexGame::Instance->UserInterface()) ui->SetNeedLayoutUpdate(true);
-}
-
 // The byte length of the UTF-8 character that ends the text.
 std::size_t LastCharacterLength(const std::string& text) {
     std::size_t length = 1;
@@ -123,7 +118,7 @@ void TextBlock::WrapText(float wrapWidth) {
     result += line;
     SetText(result);
     needWrap = false;
-    RequestMainLayout();
+    JexGame::RequestLayout();
 }
 
 void TextBlock::GetContentSize(float& width, float& height) {

@@ -30,8 +30,7 @@ void TextConsole::AddLine(const std::string& text) {
     }
     block->SetText(text);
     children.push_back(block);
-    if (JexGame::Instance)
-        if (std::shared_ptr<JexUI> ui = JexGame::Instance->UserInterface()) ui->SetNeedLayoutUpdate(true);
+    JexGame::RequestLayout();
 }
 
 }  // namespace Jexora

@@ -112,4 +112,12 @@ private:
     UILayout inputLayout{{0, 0}, 0, 0, 0};
 };
 
+/// The element, set to fill its parent both ways; for building layouts in one expression.
+template <class Element>
+std::shared_ptr<Element> Stretched(std::shared_ptr<Element> element) {
+    element->HorizontalAlignment = EHorizontalAlignment::Stretch;
+    element->VerticalAlignment = EVerticalAlignment::Stretch;
+    return element;
+}
+
 }  // namespace Jexora

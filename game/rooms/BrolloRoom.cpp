@@ -29,14 +29,16 @@ JexMath::Rectangle BackdropRectangle(float startX, float startY, const std::stri
 
 BrolloRoom::BrolloRoom(const std::string& backdropName) : SaveableRoom(backdropName) {}
 
-BrolloRoom::BrolloRoom(const std::string& zone, float startX, float startY, const std::string& backdropName)
-    : SaveableRoom(zone, BackdropRectangle(startX, startY, backdropName), backdropName) {
+BrolloRoom::BrolloRoom(Questrel::World::MakeKey key, const std::string& zone, float startX, float startY,
+                       const std::string& backdropName)
+    : SaveableRoom(key, zone, BackdropRectangle(startX, startY, backdropName), backdropName) {
     IsSaveable = true;
 }
 
-BrolloRoom::BrolloRoom(const std::string& zone, int startX, int startY, const std::string& backdropName)
-    : SaveableRoom(zone, static_cast<float>(startX * Room::RoomWidth), static_cast<float>(startY * Room::RoomHeight),
-                   backdropName) {
+BrolloRoom::BrolloRoom(Questrel::World::MakeKey key, const std::string& zone, int startX, int startY,
+                       const std::string& backdropName)
+    : SaveableRoom(key, zone, static_cast<float>(startX * Room::RoomWidth),
+                   static_cast<float>(startY * Room::RoomHeight), backdropName) {
     IsSaveable = true;
 }
 

@@ -19,9 +19,11 @@ public:
     /// Placed later by the map through InitializeRoom.
     explicit BrolloRoom(const std::string& backdropName);
     /// Placed at the position, as large as the backdrop in art pixels.
-    BrolloRoom(const std::string& zone, float startX, float startY, const std::string& backdropName);
+    BrolloRoom(Questrel::World::MakeKey key, const std::string& zone, float startX, float startY,
+               const std::string& backdropName);
     /// Placed at the position in whole room units.
-    BrolloRoom(const std::string& zone, int startX, int startY, const std::string& backdropName);
+    BrolloRoom(Questrel::World::MakeKey key, const std::string& zone, int startX, int startY,
+               const std::string& backdropName);
 
     void Update(float secondsElapsed) override;
     Jexora::JexColor BackgroundColor() const override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "adventure/items/InventoryItem.h"
 #include "adventure/objects/SimpleObjects.h"
@@ -30,6 +32,22 @@ protected:
     }
     FixtureState& State() { return harness.State(); }
 };
+
+// A room made with its zone and place is placed by the world's second construction phase; a room
+// made any other way would silently stay unplaced, so the placing constructors are out of reach.
+TEST_F(RoomsTest, ARoomMadeWithItsPlaceIsPlacedAndCannotBeMadeAnyOtherWay) {
+    EXPECT_FALSE((std::is_constructible_v<Room, std::string, float, float, std::string>));
+    EXPECT_FALSE((std::is_constructible_v<Room, std::string, JexMath::Rectangle, std::string>));
+    EXPECT_FALSE((std::is_constructible_v<SaveableRoom, std::string, JexMath::Rectangle, std::string>));
+    EXPECT_FALSE((std::is_constructible_v<SaveableRoom, std::string, float, float, std::string>));
+    EXPECT_FALSE(std::is_default_constructible_v<World::MakeKey>);
+
+    auto room = World::Make<SaveableRoom>("Yard", 2 * 128 * P + 0.5f, 0.0f, "Backdrop");
+    EXPECT_EQ(room->Zone, "Yard");
+    EXPECT_EQ(room->StartX, 2 * 128 * P);
+    EXPECT_EQ(room->Width, 128 * P);
+    EXPECT_EQ(room->FloorMid(), 45 * P);
+}
 
 TEST_F(RoomsTest, PlacementLinesUpRoomsAndFloorLines) {
     Room& hall = *world.Hall;

@@ -109,6 +109,24 @@ TEST(JexUtilTest, TruncateAndCompareText) {
     EXPECT_FALSE(JexUtil::CompareTo("score 10", "score 1"));
 }
 
+TEST(JexUtilTest, EndsWithAndJoinPath) {
+    EXPECT_TRUE(JexUtil::EndsWith("WalkLeft", "Left"));
+    EXPECT_TRUE(JexUtil::EndsWith("Left", ""));
+    EXPECT_FALSE(JexUtil::EndsWith("Left", "WalkLeft"));
+    EXPECT_FALSE(JexUtil::EndsWith("StandRight", "Left"));
+
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* path;
+    } paths[] = {{"Audio", "Door", "Audio/Door"},
+                 {"Audio/", "Door", "Audio/Door"},
+                 {"Audio\\", "Door", "Audio\\Door"},
+                 {"", "Door", "Door"},
+                 {"Audio", "/packed/Door", "/packed/Door"}};
+    for (const auto& c : paths) EXPECT_EQ(JexUtil::JoinPath(c.folder, c.name), c.path) << c.folder << " + " << c.name;
+}
+
 namespace {
 struct Settings {
     virtual ~Settings() = default;

@@ -12,7 +12,7 @@
 #include "engine/graphics/JexImage.h"
 #include "engine/graphics3d/JexRenderTarget.h"
 #include "engine/graphics3d/JexShader.h"
-#include "engine/graphics3d/VertexColorNormalVertexBuffer.h"
+#include "engine/graphics3d/VertexBuffers.h"
 #include "engine/host/EngineHost.h"
 #include "tests/engine/host/DesktopScreenTest.h"
 

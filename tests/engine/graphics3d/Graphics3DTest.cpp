@@ -13,9 +13,7 @@
 #include "engine/graphics3d/JexShader.h"
 #include "engine/graphics3d/QuadBatch.h"
 #include "engine/graphics3d/QuadObject.h"
-#include "engine/graphics3d/TexturedVertexBuffer.h"
-#include "engine/graphics3d/VertexColorNormalVertexBuffer.h"
-#include "engine/graphics3d/VertexColorVertexBuffer.h"
+#include "engine/graphics3d/VertexBuffers.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/engine/graphics/SheetSprite.h"
 
