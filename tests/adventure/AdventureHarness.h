@@ -20,6 +20,7 @@
 #include "engine/save/StorageManager.h"
 #include "engine/ui/JexUI.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/launch/ProcessStatics.h"
 
 namespace QuestrelTest {
 
@@ -111,13 +112,9 @@ public:
                               std::vector<FixtureImage> images = DefaultImages())
         : platform(options) {
         Platform::SetCurrent(&platform);
-        // What a new process starts with: saves go to this platform's user data folder.
-        JexSaveState::SetCurrentSaveState(nullptr);
-        StorageManager::SetStoragePath({});
+        TestLaunch::ResetProcessStatics();
         AppStore::StoreType = EAppStore::GooglePlay;
         JexGame::SupportsTouch = true;
-        JexInputManager::RequireController = false;
-        JexUI::ResetDefaultScale();
         AdventureGame::SetUseTouchControls(touchControls);
         host = std::make_unique<FixtureHost>(options.Width, options.Height, std::move(images));
         app = std::make_unique<EngineHostApp>(*host);

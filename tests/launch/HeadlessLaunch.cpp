@@ -13,18 +13,14 @@
 #include "engine/ui/JexUI.h"
 #include "game/host/BrolloEngineHost.h"
 #include "game/story/InGame.h"
+#include "tests/launch/ProcessStatics.h"
 
 namespace TestLaunch {
 
 HeadlessLaunch::HeadlessLaunch(const Platform::HeadlessOptions& options)
     : platform(std::make_unique<Platform::HeadlessPlatform>(options)) {
     Platform::SetCurrent(platform.get());
-    // What a new process starts with; the storage path is found again in the new user data folder.
-    Jexora::JexSaveState::SetCurrentSaveState(nullptr);
-    Jexora::StorageManager::SetStoragePath({});
-    Jexora::JexInputManager::RequireController = false;
-    Jexora::JexUI::ResetDefaultScale();
-    Questrel::AdventureGame::SetUseTouchControls(false);
+    ResetProcessStatics();
     host = std::make_unique<Brollo::BrolloEngineHost>();
     app = std::make_unique<Jexora::EngineHostApp>(*host);
 }

@@ -136,6 +136,11 @@ protected:
     }
     int SoundCount(const std::string& name) const { return static_cast<int>(SoundsOf(name).size()); }
     static void SetFlag(std::string_view flag) { Jexora::JexSaveState::SetBool(std::string(flag), true); }
+    /// The story stage of exactly these flags.
+    static void SetOnlyFlags(const std::vector<std::string_view>& flags) {
+        Jexora::JexSaveState::DeleteAll();
+        for (std::string_view flag : flags) SetFlag(flag);
+    }
     static bool Flag(std::string_view flag) { return Jexora::JexSaveState::GetBool(std::string(flag)); }
 
     /// Runs frames at 60 per second; the idle clock moves with them.
@@ -164,12 +169,10 @@ protected:
     std::chrono::steady_clock::time_point now;
 };
 
-/// A character test that reads no pixels: its frames are not drawn, and an exception that the host
-/// caught and logged fails it (the rest of that frame's updates never ran). Failed saves are logged
-/// too but pass: the save folder may be one that an earlier test of the process removed.
+/// A character test in which an exception that the host caught and logged fails it (the rest of
+/// that frame's updates never ran).
 class UndrawnCharacterTest : public CharacterTest {
 protected:
-    UndrawnCharacterTest() { options.DrawPixels = false; }
     void TearDown() override {
         if (harness) {
             std::vector<std::string> failures;

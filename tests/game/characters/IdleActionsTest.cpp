@@ -126,10 +126,6 @@ protected:
               static_cast<Brollo::BrolloActor*>(dog)})
             actor->IdleBehavior->IdleActions.clear();
     }
-    static void Stage(const std::vector<std::string_view>& flags) {
-        Jexora::JexSaveState::DeleteAll();
-        for (std::string_view flag : flags) SetFlag(flag);
-    }
 
     Brollo::Peabody* peabody = nullptr;
     Brollo::Dad* dad = nullptr;
@@ -165,7 +161,7 @@ TEST_F(NeighbourStageTest, PeabodyChopsSearchesPestersFussesAndTendsTheYams) {
         {{Flag::BrolloInOven, Flag::HaveServingSpoon}, {{"use", counters[1]}, {"use", fridge}}},
     };
     for (const Case& c : cases) {
-        Stage(c.flags);
+        SetOnlyFlags(c.flags);
         peabody->ResetIdleActions(true);
         ASSERT_EQ(peabody->IdleActions().size(), c.actions.size()) << c.flags.size() << " flags";
         for (std::size_t i = 0; i < c.actions.size(); ++i)
@@ -174,7 +170,7 @@ TEST_F(NeighbourStageTest, PeabodyChopsSearchesPestersFussesAndTendsTheYams) {
     }
 
     // Searching for the spoon he goes from cupboard to cupboard, chattering.
-    Stage({Flag::BrolloInOven});
+    SetOnlyFlags({Flag::BrolloInOven});
     peabody->ResetIdleActions(true);
     ASSERT_EQ(peabody->IdleActions().size(), 1u);
     std::set<const Questrel::RoomObject*> searched;
@@ -187,7 +183,7 @@ TEST_F(NeighbourStageTest, PeabodyChopsSearchesPestersFussesAndTendsTheYams) {
     EXPECT_EQ(searched, (std::set<const Questrel::RoomObject*>{cupboards[0], cupboards[1]}));
 
     // The yams' chatter follows where they are when the action starts.
-    Stage({Flag::BrolloInOven, Flag::HaveServingSpoon});
+    SetOnlyFlags({Flag::BrolloInOven, Flag::HaveServingSpoon});
     peabody->ResetIdleActions(true);
     auto yams = Questrel::World::Make<Brollo::Yams>();
     struct Place {
@@ -246,7 +242,7 @@ TEST_F(NeighbourStageTest, PeabodysLookFollowsWhatHeIsDoing) {
          "It's Mr. Peabody."},
     };
     for (const Case& c : cases) {
-        Stage(c.flags);
+        SetOnlyFlags(c.flags);
         while (peabody->BehaviorStackSize() > 0) peabody->PopBehavior(false);
         for (Questrel::InteractableEntity* entity : {rawYams, cupboards[0], counters[0], sink})
             entity->Occupier = nullptr;
@@ -261,7 +257,7 @@ TEST_F(NeighbourStageTest, MrPicklesChasesRestsFollowsTheBoneAndGnawsIt) {
     auto& follow = dog->GetBehavior<Questrel::FollowAndTalkBehavior>("FollowAndTalk");
 
     // At home: the scraps, and the sink, where he sits down on arrival.
-    Stage({});
+    SetOnlyFlags({});
     dog->ResetIdleActions(true);
     ASSERT_EQ(dog->IdleActions().size(), 2u);
     EXPECT_EQ(RunIdleAction(*dog, 0).how, "chase");
@@ -271,12 +267,12 @@ TEST_F(NeighbourStageTest, MrPicklesChasesRestsFollowsTheBoneAndGnawsIt) {
     EXPECT_NEAR(dog->MidX(), sink->FindXPosition(), Px(1));
 
     // Found before any bone exists: nothing to do.
-    Stage({Flag::PicklesMissing, Flag::PicklesFound});
+    SetOnlyFlags({Flag::PicklesMissing, Flag::PicklesFound});
     dog->ResetIdleActions(true);
     EXPECT_TRUE(dog->IdleActions().empty());
 
     // Lost, with the player carrying the bone: he follows for good.
-    Stage({Flag::PicklesMissing});
+    SetOnlyFlags({Flag::PicklesMissing});
     auto bone = Questrel::World::Make<Brollo::HamBone>();
     Player->CarriedItem = bone.get();
     dog->ResetIdleActions(true);
@@ -288,7 +284,7 @@ TEST_F(NeighbourStageTest, MrPicklesChasesRestsFollowsTheBoneAndGnawsIt) {
     // Found, with the bone put down: he gnaws it.
     Player->CarriedItem = nullptr;
     bone->SetRoom(Rooms[0]);
-    Stage({Flag::PicklesMissing, Flag::PicklesFound});
+    SetOnlyFlags({Flag::PicklesMissing, Flag::PicklesFound});
     dog->ResetIdleActions(true);
     EXPECT_FLOAT_EQ(find.WaitForDX, Px(3));
     ASSERT_EQ(dog->IdleActions().size(), 1u);
@@ -326,8 +322,7 @@ TEST_F(CharacterTest, DadUsesTheObjectOfHisStage) {
     };
     auto& use = dad->GetBehavior<Questrel::SimpleInteractBehavior>("SimpleInteract");
     for (const Stage& stage : stages) {
-        Jexora::JexSaveState::DeleteAll();
-        for (std::string_view flag : stage.flags) SetFlag(flag);
+        SetOnlyFlags(stage.flags);
         Put(*dad, *Rooms[0], 80);
         dad->ResetIdleActions(true);
         use.InteractObject = nullptr;
@@ -424,8 +419,7 @@ TEST_F(CharacterTest, TwinsAndBrotherActionsFollowTheFlags) {
          atTheConsole},
     };
     for (const Stage& stage : stages) {
-        Jexora::JexSaveState::DeleteAll();
-        for (std::string_view flag : stage.flags) SetFlag(flag);
+        SetOnlyFlags(stage.flags);
         for (Brollo::BrolloActor* actor :
              {static_cast<Brollo::BrolloActor*>(nina), static_cast<Brollo::BrolloActor*>(tina),
               static_cast<Brollo::BrolloActor*>(brother)})

@@ -45,10 +45,7 @@ using namespace Brollo;
 
 class EndingTest : public StoryTest {
 protected:
-    EndingTest() {
-        stepSeconds = 0.1f;
-        drawPixels = false;
-    }
+    EndingTest() { stepSeconds = 0.1f; }
     void TearDown() override {
         // A caught exception would have cut its frame short.
         if (platform) {
