@@ -246,7 +246,7 @@ void Room::AddedToGame() {
         try {
             roomScene->AddObject(Shared(*object));
         } catch (const std::exception& error) {
-            JexGame::Debug("** " + Name + ": an object failed to join the game: " + error.what());
+            JexGame::Debug("** " + Name + ": adding an object failed with: " + error.what());
         }
     }
 }
