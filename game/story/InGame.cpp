@@ -172,8 +172,8 @@ void InGame::Update(float secondsElapsed) {
     Questrel::AdventureGameState::Update(secondsElapsed);
     // Picking up, loading and letting go show and hide the button at once; this catches every other
     // way of no longer holding the shooter, such as the ending taking the player out of the scene.
-    if (slingshotUI && slingshotUI->Visible() != PlayerHoldsLoadedShooter())
-        slingshotUI->SetVisible(!slingshotUI->Visible());
+    const bool holding = PlayerHoldsLoadedShooter();
+    if (slingshotUI && slingshotUI->Visible() != holding) slingshotUI->SetVisible(holding);
     if (InIntro) UpdateIntroInput();
     if (PopupCount() == 0 && JexGame::InputManager && JexGame::InputManager->WasClicked("ToggleEditMode"))
         ToggleEditMode();

@@ -81,20 +81,6 @@ TEST_F(DiningTableTest, TheSixthSideDishSetsTheTableAndThePlayerServesIt) {
     EXPECT_NEAR(Player().MidX(), sauce->MidX(), Px(2));
 }
 
-TEST_F(DiningTableTest, ThePieShowsInTheFrameTheTableIsSet) {
-    SaveFlags({StoryFlag::YamsOnTable, StoryFlag::GravyOnTable, StoryFlag::GreenBeansOnTable,
-               StoryFlag::JelloSaladOnTable, StoryFlag::MashedPotatoesOnTable});
-    StartAtTable({Covered[0], Covered[1], Covered[2]});
-    PumpkinPieFoodItem* pie = PumpkinPieFoodItem::Instance.Get();
-    ASSERT_NE(pie, nullptr);
-    EXPECT_FALSE(pie->Visible);
-
-    Table().ItemInteract(Carry<CranberrySauce>());
-    ASSERT_TRUE(Flag(StoryFlag::TableIsSet));
-    EXPECT_TRUE(pie->Visible) << "as a relaunch now would show it";
-    EXPECT_TRUE(pie->CollisionEnabled());
-}
-
 TEST_F(DiningTableTest, TheTableRefusesWhatItIsNotReadyFor) {
     struct Case {
         std::vector<std::string_view> Flags;
@@ -207,6 +193,20 @@ TEST_F(DiningTableTest, EveryMixOfTheTableFlagsStartsAWholeWorld) {
             EXPECT_EQ(Table().ActionString(), "Extend Table");
         }
     }
+}
+
+TEST_F(DiningTableTest, ThePieShowsInTheFrameTheTableIsSet) {
+    SaveFlags({StoryFlag::YamsOnTable, StoryFlag::GravyOnTable, StoryFlag::GreenBeansOnTable,
+               StoryFlag::JelloSaladOnTable, StoryFlag::MashedPotatoesOnTable});
+    StartAtTable({Covered[0], Covered[1], Covered[2]});
+    PumpkinPieFoodItem* pie = PumpkinPieFoodItem::Instance.Get();
+    ASSERT_NE(pie, nullptr);
+    EXPECT_FALSE(pie->Visible);
+
+    Table().ItemInteract(Carry<CranberrySauce>());
+    ASSERT_TRUE(Flag(StoryFlag::TableIsSet));
+    EXPECT_TRUE(pie->Visible) << "as a relaunch now would show it";
+    EXPECT_TRUE(pie->CollisionEnabled());
 }
 
 TEST_F(DiningTableTest, AScriptedWalkStoppedShortCountsAsArrived) {
