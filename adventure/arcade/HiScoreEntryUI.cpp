@@ -46,17 +46,18 @@ HiScoreEntryUI::HiScoreEntryUI() : letterRow(std::make_shared<HorizontalStack>()
         letterRow->Children().push_back(letter);
     }
     Children().push_back(letterRow);
-}
-
-void HiScoreEntryUI::Start() {
-    // Read here, not at construction: the saved state is loaded only after the states are made.
+    // Read once, here: the game makes its arcade before it loads the save, so each launch starts
+    // from "AAA", and the initials entered then serve for the rest of the run.
     std::optional<std::string> stored;
     try {
         if (!JexSaveState::TryGetString(InitialsKey, stored)) stored.reset();
     } catch (const InvalidOperation&) {
         stored.reset();
     }
-    lastInitials = stored && IsThreeLetters(*stored) ? *stored : "AAA";
+    if (stored && IsThreeLetters(*stored)) lastInitials = *stored;
+}
+
+void HiScoreEntryUI::Start() {
     ShowLetter(0, lastInitials[0]);
     ShowLetter(1, ' ');
     ShowLetter(2, ' ');

@@ -18,10 +18,11 @@ class ArcadeTextBlock;
 /// arcade button confirms it and moves on.
 class HiScoreEntryUI : public Jexora::VerticalStack {
 public:
+    /// Takes the last initials from the save state as it is now: "AAA" unless three letters A-Z
+    /// are stored.
     HiScoreEntryUI();
 
-    /// Reads the last initials from the save state ("AAA" unless three letters A-Z are stored) and
-    /// shows the first letter.
+    /// Shows the first letter of the last initials.
     void Start();
     void HandleInput(Jexora::JexInputManager& inputManager) override;
     /// The three letters shown, joined.

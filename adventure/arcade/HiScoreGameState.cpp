@@ -271,8 +271,12 @@ void HiScoreGameState::ShowAttract() {
 }
 
 void HiScoreGameState::Start() {
-    // Every start: after Start Over the deleted scores must not come back from memory.
-    LoadScores();
+    // Once per run, after the in-game state has loaded the save; then the table lives in memory,
+    // also through a Start Over, and every insertion stores it whole.
+    if (!scoresLoaded) {
+        scoresLoaded = true;
+        LoadScores();
+    }
     ClearScene();
     ArcadeGameState::Start();
     if (leaderboardButton) leaderboardButton->SetVisible(static_cast<bool>(AppStore::LeaderboardInterface));

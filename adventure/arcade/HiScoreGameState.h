@@ -80,6 +80,7 @@ protected:
     static std::string FiveDigits(int value);
 
     int score = -1;
+    bool scoresLoaded = false;
     float startCountdown = 0;
     bool startNextUpdate = false;
     float gameOverCountdown = 0;

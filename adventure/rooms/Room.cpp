@@ -1,6 +1,7 @@
 #include "adventure/rooms/Room.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 #include "adventure/actors/AdventurePlayer.h"
@@ -239,7 +240,15 @@ void Room::AddedToGame() {
     if (!roomScene) return;
     // A copy: an object's hook may add or remove room objects.
     std::vector<RoomObject*> current = objects;
-    for (RoomObject* object : current) roomScene->AddObject(Shared(*object));
+    for (RoomObject* object : current) {
+        // One object whose hook fails must not keep the rest of the room, or the rooms after it,
+        // out of the scene.
+        try {
+            roomScene->AddObject(Shared(*object));
+        } catch (const std::exception& error) {
+            JexGame::Debug("** " + Name + ": adding an object failed with: " + error.what());
+        }
+    }
 }
 
 void Room::RemovedFromGame() {

@@ -243,9 +243,15 @@ void LivingRoom::InitializeRoom(const std::string& zone, JexMath::Rectangle rect
     AddObject(window);
 }
 
+void LivingRoom::HoldLightLevel(float level) {
+    held = true;
+    desiredLightLevel = level;
+    currentLightLevel = level;
+}
+
 void LivingRoom::Update(float secondsElapsed) {
     InsideRoom::Update(secondsElapsed);
-    if (TV* tv = TV::Instance.Get()) desiredLightLevel = tv->LightLevel() * 0.2f + 0.8f;
+    if (TV* tv = TV::Instance.Get(); tv && !held) desiredLightLevel = tv->LightLevel() * 0.2f + 0.8f;
     currentLightLevel = currentLightLevel + (desiredLightLevel - currentLightLevel) * 0.1f;
 }
 

@@ -145,11 +145,14 @@ public:
     LivingRoom() : InsideRoom("LivingRoom") {}
     void InitializeRoom(const std::string& zone, JexMath::Rectangle rectangle) override;
     float LightLevel() const override { return currentLightLevel; }
+    /// From now on the room keeps this level, whatever the television shows (the night scene).
+    void HoldLightLevel(float level);
     void Update(float secondsElapsed) override;
 
 private:
     float currentLightLevel = 1;
     float desiredLightLevel = 1;
+    bool held = false;
 };
 
 class PeabodyBackyard : public OutsideRoom {

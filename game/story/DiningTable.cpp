@@ -32,9 +32,16 @@ void DiningTable::UseExtendedAnimation(const std::string& sequence) {
     if (!sequence.empty()) animation->PlaySequence(sequence);
 }
 
+bool DiningTable::IsExtended() const {
+    // The game sets the extension first, but a save edited by hand or restored in part may hold the
+    // board or the cloth alone; only the long table has their sequences.
+    return Story::Has(StoryFlag::DiningTableExtended) || Story::Has(StoryFlag::DiningTableHasBoard) ||
+           Story::Has(StoryFlag::DiningTableHasTablecloth);
+}
+
 void DiningTable::AddedToGame() {
     InteractableEntity::AddedToGame();
-    if (Story::Has(StoryFlag::DiningTableExtended)) UseExtendedAnimation("LongWithoutLeaf");
+    if (IsExtended()) UseExtendedAnimation("LongWithoutLeaf");
     if (Story::Has(StoryFlag::DiningTableHasTablecloth))
         Animation()->PlaySequence("LongWithTableCloth");
     else if (Story::Has(StoryFlag::DiningTableHasBoard))
@@ -43,7 +50,7 @@ void DiningTable::AddedToGame() {
 }
 
 std::string_view DiningTable::ActionString() const {
-    if (!Story::Has(StoryFlag::DiningTableExtended)) return "Extend Table";
+    if (!IsExtended()) return "Extend Table";
     return InteractableEntity::ActionString();
 }
 
@@ -65,7 +72,7 @@ std::string_view DiningTable::GetItemInteractText(InventoryItem& item) {
 
 bool DiningTable::Interact(Questrel::RoomObject& entity) {
     Questrel::AdventurePlayer* player = GameWorld::Player();
-    if (player && &entity == player && !Story::Has(StoryFlag::DiningTableExtended)) {
+    if (player && &entity == player && !IsExtended()) {
         player->SayText("That should be long enough,\nbut I need something to fill the center.");
         UseExtendedAnimation("LongWithoutLeaf");
         Story::Set(StoryFlag::DiningTableExtended);
@@ -85,7 +92,7 @@ bool DiningTable::ItemInteract(InventoryItem& item) {
     const Thing thing = GameWorld::KindOf(item);
 
     if (thing == Thing::FenceBoard) {
-        if (!Story::Has(StoryFlag::DiningTableExtended)) {
+        if (!IsExtended()) {
             Refuse("I need to extend the table first.");
             return false;
         }
@@ -205,6 +212,8 @@ bool DiningTable::CheckTableSet() {
 
     Story::Set(StoryFlag::TableIsSet);
     Story::SetAndSave(StoryFlag::PicklesMissing);
+    // The pie comes with the set table, in this frame as after a relaunch.
+    UpdateItems(false);
     GameWorld::ResetIdleActions(GameWorld::Mom());
     GameWorld::RefreshMomReminders();
     if (InGame* state = InGame::Instance()) state->DoPicklesStuff();

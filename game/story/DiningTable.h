@@ -19,6 +19,8 @@ public:
     DiningTable();
 
     bool IsSet() const { return Story::Has(StoryFlag::TableIsSet); }
+    /// The long form: extended, or holding the board or the cloth.
+    bool IsExtended() const;
     bool HasYams() const { return Story::Has(StoryFlag::YamsOnTable); }
     bool HasBrollo() const { return Story::Has(StoryFlag::BrolloOnTable); }
     bool HasGravy() const { return Story::Has(StoryFlag::GravyOnTable); }

@@ -16,6 +16,7 @@
 #include "game/objects/BedParents.h"
 #include "game/objects/ItemHolders.h"
 #include "game/objects/Lamp.h"
+#include "game/rooms/GameRooms.h"
 #include "game/story/DiningTable.h"
 #include "game/story/EndCredits.h"
 #include "game/story/InGame.h"
@@ -126,7 +127,9 @@ void EndSequence::ShowNightScene() {
     GameWorld::PutPieOn(*kitchenTable);
 
     if (BedParents* bed = BedParents::Instance.Get()) bed->Animation()->PlaySequence("MomInBed");
-    for (const char* name : {"Hallway", "BedroomParents", "LivingRoom"}) state.GetRoom(name).SetLightLevel(0.4f);
+    for (const char* name : {"Hallway", "BedroomParents"}) state.GetRoom(name).SetLightLevel(0.4f);
+    // The television would brighten the living room again at its next update.
+    if (auto* living = dynamic_cast<LivingRoom*>(&state.GetRoom("LivingRoom"))) living->HoldLightLevel(0.4f);
     if (Lamp* lamp = state.GetRoom("RoofRight").FindObjectOfType<Lamp>()) lamp->TurnOff();
     state.FadeIn(4);
 }

@@ -1,6 +1,9 @@
 #include "game/story/InGame.h"
 
+#include <algorithm>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/editing/ItemInventory.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/JexUI.h"
 #include "game/objects/ArtPixels.h"
 #include "game/objects/Catalogue.h"
+#include "game/shooter/Slingshot.h"
 #include "game/shooter/SlingshotUI.h"
 #include "game/story/IntroSequence.h"
 #include "game/story/StoryFlag.h"
@@ -90,10 +94,9 @@ void InGame::Start() {
     player->X = bedroom.StartX + Px(75);
     player->Y = bedroom.FloorMid() - player->Height;
 
-    SetRoom(DidIntro ? player->Room() : &GetRoom("PeabodyBackyard"));
-
-    PlaceItems();
-    PlaceCharacters();
+    StartPart("the first room", [&] { SetRoom(DidIntro ? player->Room() : &GetRoom("PeabodyBackyard")); });
+    StartPart("the items", [this] { PlaceItems(); });
+    StartPart("the characters", [this] { PlaceCharacters(); });
     ReplayStory();
 
     MoveCameraInstantly = true;
@@ -112,6 +115,14 @@ void InGame::Start() {
 
     FadeIn(3);
     UpdateCamera();
+}
+
+void InGame::StartPart(std::string_view what, const std::function<void()>& part) {
+    try {
+        part();
+    } catch (const std::exception& error) {
+        JexGame::Debug("** Start: " + std::string(what) + " failed with: " + error.what());
+    }
 }
 
 void InGame::StartIntro() {
@@ -150,8 +161,19 @@ void InGame::DoPlayerStart() {
     });
 }
 
+bool InGame::PlayerHoldsLoadedShooter() const {
+    auto* shooter = Player ? dynamic_cast<const Slingshot*>(Player->CarriedItem) : nullptr;
+    if (!shooter || !shooter->IsBrusselShooter || !Scene) return false;
+    const auto& objects = Scene->Objects;
+    return std::any_of(objects.begin(), objects.end(), [this](const auto& object) { return object.get() == Player; });
+}
+
 void InGame::Update(float secondsElapsed) {
     Questrel::AdventureGameState::Update(secondsElapsed);
+    // Picking up, loading and letting go show and hide the button at once; this catches every other
+    // way of no longer holding the shooter, such as the ending taking the player out of the scene.
+    const bool holding = PlayerHoldsLoadedShooter();
+    if (slingshotUI && slingshotUI->Visible() != holding) slingshotUI->SetVisible(holding);
     if (InIntro) UpdateIntroInput();
     if (PopupCount() == 0 && JexGame::InputManager && JexGame::InputManager->WasClicked("ToggleEditMode"))
         ToggleEditMode();

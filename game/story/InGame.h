@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "adventure/state/AdventureGameState.h"
 
@@ -43,6 +45,8 @@ public:
     void DoPlayerStart();
     void ShowSlingshotUI();
     void HideSlingshotUI();
+    /// The player, in the scene, carries the loaded sprout shooter: the aim button shows exactly then.
+    bool PlayerHoldsLoadedShooter() const;
     const std::shared_ptr<Brollo::SlingshotUI>& SlingshotPanel() const { return slingshotUI; }
     const std::shared_ptr<Jexora::DialogButton>& SkipIntroButton() const { return skipIntroButton; }
 
@@ -61,6 +65,10 @@ public:
     void DoHamBone();
     void AdultsSitDown(bool immediate);
     void KidsSitDown(bool immediate);
+
+    /// Runs one part of a start. A fault there is logged and the start goes on: one broken object
+    /// or step must not leave the rest of the world unbuilt (no family, no items).
+    static void StartPart(std::string_view what, const std::function<void()>& part);
 
 private:
     void ResetWorldStatics();

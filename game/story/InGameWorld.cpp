@@ -110,7 +110,10 @@ void StandOnFloor(RoomObject& object, Room& room) {
 /// A new item, put by force into the first container of the class in the room.
 template <class Item, class Container>
 void PutInto(Room& room, const char* containerName) {
-    Require<Container>(room, containerName).AddItem(*World::Make<Item>(), true);
+    // One missing container must not keep the other items out of the world.
+    InGame::StartPart(std::string("putting an item into ") + containerName, [&room, containerName] {
+        Require<Container>(room, containerName).AddItem(*World::Make<Item>(), true);
+    });
 }
 
 /// A new character standing on the middle floor line of the named room, in the scene.
@@ -206,18 +209,27 @@ void InGame::PlaceCharacters() {
 }
 
 void InGame::ReplayStory() {
-    DoHaveLadderStuff();
-    DoStuffedBrolloStuff();
-    DoBrolloInOvenStuff();
-    DoYamStuff();
-    if (Story::Has(StoryFlag::BrolloCooked))
-        if (BrolloBird* bird = BrolloBird::Instance.Get()) bird->Cook();
-    CheckMomStuff();
-    if (DiningTable* table = DiningTable::Instance.Get()) table->CheckTableSet();
-    DoPicklesStuff();
-    DoHamBone();
-    if (Story::Has(StoryFlag::AdultsSitting)) AdultsSitDown(true);
-    if (Story::Has(StoryFlag::KidsSitting)) KidsSitDown(true);
+    // Each step on its own: a step that fails leaves the later ones to run.
+    StartPart("DoHaveLadderStuff", [this] { DoHaveLadderStuff(); });
+    StartPart("DoStuffedBrolloStuff", [this] { DoStuffedBrolloStuff(); });
+    StartPart("DoBrolloInOvenStuff", [this] { DoBrolloInOvenStuff(); });
+    StartPart("DoYamStuff", [this] { DoYamStuff(); });
+    StartPart("the cooked brollo", [] {
+        if (Story::Has(StoryFlag::BrolloCooked))
+            if (BrolloBird* bird = BrolloBird::Instance.Get()) bird->Cook();
+    });
+    StartPart("CheckMomStuff", [this] { CheckMomStuff(); });
+    StartPart("CheckTableSet", [] {
+        if (DiningTable* table = DiningTable::Instance.Get()) table->CheckTableSet();
+    });
+    StartPart("DoPicklesStuff", [this] { DoPicklesStuff(); });
+    StartPart("DoHamBone", [this] { DoHamBone(); });
+    StartPart("AdultsSitDown", [this] {
+        if (Story::Has(StoryFlag::AdultsSitting)) AdultsSitDown(true);
+    });
+    StartPart("KidsSitDown", [this] {
+        if (Story::Has(StoryFlag::KidsSitting)) KidsSitDown(true);
+    });
 }
 
 namespace {

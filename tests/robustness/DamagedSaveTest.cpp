@@ -10,7 +10,6 @@
 #include <fstream>
 #include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -196,11 +195,11 @@ TEST_F(DamagedSaveTest, EveryCutOfAWholeSaveStarts) {
 }
 
 TEST_F(DamagedSaveTest, AnySubsetOfTheFlagsStarts) {
+    // Flags that the game never writes together (a table dressed before it was extended) still
+    // start without an error.
     std::mt19937 random(7);
     GameLaunch launch(userData);
     launch.ToPlay();
-    int logged = 0;
-    std::set<std::string> messages;
     for (int round = 0; round < 300; ++round) {
         std::vector<std::string_view> subset;
         for (std::string_view flag : All)
@@ -211,21 +210,10 @@ TEST_F(DamagedSaveTest, AnySubsetOfTheFlagsStarts) {
         WriteSave(bytes);
         std::size_t before = launch.Exceptions().size();
         launch.Replay();
-        // Flags that contradict each other may log an error, as long as "Start Over" cures it. The
-        // one contradiction that does is a table dressed before it was extended.
-        if (launch.Exceptions().size() > before) {
-            auto holds = [&](std::string_view flag) { return std::ranges::find(subset, flag) != subset.end(); };
-            using namespace Brollo::StoryFlag;
-            EXPECT_TRUE(!holds(DiningTableExtended) && (holds(DiningTableHasBoard) || holds(DiningTableHasTablecloth)))
-                << launch.Exceptions().back();
-            messages.insert(launch.Exceptions().back());
-            ++logged;
-        }
+        EXPECT_EQ(launch.Exceptions().size(), before) << launch.Exceptions().back();
         PlayThenStartOver(launch, bytes);
         if (HasFailure()) break;
     }
-    std::printf("%d of 300 mixes of flags logged an error:\n", logged);
-    for (const std::string& message : messages) std::printf("  %s\n", message.c_str());
 }
 
 TEST_F(DamagedSaveTest, AFlagOfTheWrongKindStarts) {

@@ -39,12 +39,12 @@ protected:
         JexSaveState::DeleteAll();
         JexSaveState::Save();
     }
-    /// A fresh save state read from the platform's storage and a fresh arcade state, as a new run of
-    /// the application has; the headless platform's storage lives as long as the harness.
+    /// A fresh arcade state and a fresh save state read from the platform's storage, in the order a
+    /// new run of the application has them: the states are made before the save is loaded. The
+    /// headless platform's storage lives as long as the harness.
     void Launch() {
         if (!harness) harness = std::make_unique<AdventureHarness>(AdventureHarness::Options(), false, ArcadeImages());
         JexSaveState::SetCurrentSaveState(nullptr);
-        JexSaveState::Load();
         FixtureGame& game = harness->Game();
         game.AddFont("Bitfont", std::make_shared<JexImage>(128, 128, true), true);
         auto& input = *JexGame::InputManager;
@@ -52,6 +52,7 @@ protected:
         input.AddMapping("ArcadeQuit", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::Q}));
         input.AddMapping("MenuDown", std::make_shared<KeyMapping>(KeyMapping{JexInputKey::Down}));
         arcade = ArcadeGameState::Create<TinyArcade>();
+        JexSaveState::Load();
         harness->Game().AddGameState("Tiny", arcade);
         harness->StartInGame([](FixtureState&) {});
         harness->Step();
@@ -59,6 +60,15 @@ protected:
         harness->Step();
     }
     void Press(Platform::Key key) { harness->Press(key); }
+    /// Plays a game that ends with the score.
+    void PlayTo(int score) {
+        Press(Platform::Key::Z);
+        harness->Step(60);
+        ASSERT_TRUE(arcade->PlayingGame);
+        arcade->SetScore(score);
+        arcade->StopGame();
+        harness->Step(2);
+    }
 };
 
 TEST_F(HiScoreTest, AttractPlayInitialsAndAHiScoreThatSurvivesARelaunch) {
@@ -90,15 +100,53 @@ TEST_F(HiScoreTest, AttractPlayInitialsAndAHiScoreThatSurvivesARelaunch) {
     EXPECT_EQ(arcade->HiScores[1].Score, 400);
     EXPECT_TRUE(arcade->HiScores[1].IsPlayerScore);
 
-    // Closing the application now must not lose it, nor the initials.
+    // The next hi score of the run starts from the initials just entered.
+    PlayTo(200);
+    ASSERT_TRUE(arcade->EntryUI()->Visible());
+    EXPECT_EQ(arcade->EntryUI()->Initials().substr(0, 1), "B");
+    Press(Platform::Key::Z);
+    Press(Platform::Key::Z);
+    Press(Platform::Key::Z);
+    EXPECT_EQ(arcade->HiScores[3].Name, "BAA");
+
+    // Closing the application now must not lose the score, nor the initials.
     Press(Platform::Key::Q);
     EXPECT_EQ(harness->Game().CurrentGameStateName(), "InGame");
     JexSaveState::DeleteAll();
     Launch();
     EXPECT_EQ(arcade->HiScores[1].Name, "BAA");
     EXPECT_EQ(arcade->HiScores[1].Score, 400);
-    arcade->EntryUI()->Start();
-    EXPECT_EQ(arcade->EntryUI()->Initials().substr(0, 1), "B");
+    EXPECT_EQ(JexSaveState::GetString("ArcadeInitials"), "BAA");
+    // The arcade was made before the save was loaded: each launch starts the entry from "AAA".
+    EXPECT_EQ(arcade->EntryUI()->LastInitials(), "AAA");
+    PlayTo(450);
+    ASSERT_TRUE(arcade->EntryUI()->Visible());
+    EXPECT_EQ(arcade->EntryUI()->Initials().substr(0, 1), "A");
+}
+
+TEST_F(HiScoreTest, TheTableAndTheInitialsAreReadOncePerRunAndThenLiveInMemory) {
+    EXPECT_TRUE(arcade->AddScore(700, "TOP", true));
+    harness->Game().PopGameState();
+    harness->Step();
+
+    // Start Over empties the save; the table of this run stays, and the next insertion saves it whole.
+    JexSaveState::DeleteAll();
+    JexSaveState::SetString("ArcadeInitials", "XYZ");
+    harness->Game().PushGameState("Tiny", false);
+    harness->Step();
+    EXPECT_EQ(arcade->HiScores[0].Name, "TOP");
+    EXPECT_EQ(arcade->HiScores[1].Name, "BOB");
+    EXPECT_EQ(arcade->TableText().substr(0, 12), "1 TOP  00700");
+    EXPECT_FALSE(JexSaveState::HasKey("Tiny0Score"));
+    PlayTo(600);
+    ASSERT_TRUE(arcade->EntryUI()->Visible());
+    EXPECT_EQ(arcade->EntryUI()->LastInitials(), "AAA") << "the key is not read again";
+    Press(Platform::Key::Z);
+    Press(Platform::Key::Z);
+    Press(Platform::Key::Z);
+    EXPECT_EQ(JexSaveState::GetString("Tiny0Name"), "TOP");
+    EXPECT_EQ(JexSaveState::GetString("Tiny1Name"), "AAA");
+    EXPECT_EQ(JexSaveState::GetString("Tiny2Name"), "BOB");
 }
 
 TEST_F(HiScoreTest, TheTableRulesAndStoredKeysOfTheWrongKind) {
@@ -111,16 +159,18 @@ TEST_F(HiScoreTest, TheTableRulesAndStoredKeysOfTheWrongKind) {
     EXPECT_FALSE(arcade->AddScore(10, "NO", true));
     EXPECT_EQ(JexSaveState::GetString("Tiny4Name"), "LOW");
 
-    // A wrong kind counts as missing: a text score means no stored table, so the defaults show.
+    // A wrong kind counts as missing: a text score means no stored table, so a new arcade state
+    // shows the defaults; initials that are not three letters A-Z give "AAA".
     JexSaveState::SetString("Tiny0Score", "lots");
+    auto fresh = ArcadeGameState::Create<TinyArcade>();
+    fresh->Start();
+    EXPECT_EQ(fresh->HiScores[0].Name, "BOB");
     JexSaveState::SetInt("ArcadeInitials", 7);
-    arcade->Start();
-    EXPECT_EQ(arcade->HiScores[0].Name, "BOB");
-    arcade->EntryUI()->Start();
-    EXPECT_EQ(arcade->EntryUI()->LastInitials(), "AAA");
+    EXPECT_EQ(HiScoreEntryUI().LastInitials(), "AAA");
     JexSaveState::SetString("ArcadeInitials", "ab1");
-    arcade->EntryUI()->Start();
-    EXPECT_EQ(arcade->EntryUI()->LastInitials(), "AAA");
+    EXPECT_EQ(HiScoreEntryUI().LastInitials(), "AAA");
+    JexSaveState::SetString("ArcadeInitials", "XYZ");
+    EXPECT_EQ(HiScoreEntryUI().LastInitials(), "XYZ") << "read when the entry is made";
 }
 
 /// A game whose play only counts its updates.

@@ -149,6 +149,39 @@ TEST_F(RoomsTest, ZoneChangesSwapTheSceneAndSameZoneChangesKeepIt) {
     EXPECT_EQ(crate->Room(), world.Hall);
 }
 
+/// An object whose hook fails each time it joins the game, as one built from a bad save may.
+class FaultyObject : public SimpleObject {
+public:
+    FaultyObject() : SimpleObject("Faulty") {}
+    void AddedToGame() override {
+        SimpleObject::AddedToGame();
+        throw LookupError("no sequence named Broken");
+    }
+};
+
+TEST_F(RoomsTest, AnObjectThatFailsToJoinKeepsNoOtherOutOfTheScene) {
+    FixtureState& state = State();
+    auto before = World::Make<SimpleObject>("Before");
+    auto faulty = World::Make<FaultyObject>();
+    auto after = World::Make<SimpleObject>("After");
+    state.CameraFocusEntity = nullptr;
+    state.SetRoom(world.Garden);
+    harness.Step();
+    for (const auto& object : std::initializer_list<std::shared_ptr<SimpleObject>>{before, faulty, after})
+        world.Hall->AddObject(object, 10 * P, world.Hall->FloorMid());
+    const std::size_t logged = harness.platform.LogLines().size();
+
+    state.SetRoom(world.Hall);
+    harness.Step();
+    EXPECT_TRUE(InScene(state, *before));
+    EXPECT_TRUE(InScene(state, *after));
+    EXPECT_TRUE(InScene(state, *world.Kitchen)) << "the rooms after it join too";
+    EXPECT_TRUE(InScene(state, *world.KitchenDoor));
+    const auto lines = harness.platform.LogLines();
+    ASSERT_EQ(lines.size(), logged + 1);
+    EXPECT_EQ(lines.back(), "** Hall: adding an object failed with: no sequence named Broken");
+}
+
 TEST_F(RoomsTest, SetRoomLaterWaitsForTheNextUpdate) {
     FixtureState& state = State();
     world.Player->SetRoom(world.Attic);

@@ -1,11 +1,20 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "adventure/rooms/Room.h"
 #include "adventure/state/World.h"
+#include "engine/core/JexPixelScene.h"
+#include "engine/graphics/JexAnimation.h"
+#include "engine/graphics/JexAnimationSequence.h"
+#include "game/characters/Brother.h"
+#include "game/characters/Dad.h"
+#include "game/characters/Mom.h"
+#include "game/characters/Snowball.h"
 #include "game/food/BrolloBird.h"
 #include "game/food/PlainFoodItems.h"
 #include "game/objects/ArtPixels.h"
+#include "game/objects/ItemHolders.h"
 #include "game/objects/PlainFurniture.h"
 #include "game/story/DiningTable.h"
 #include "game/story/ScriptedWalk.h"
@@ -127,6 +136,77 @@ TEST_F(DiningTableTest, AnExtensionNotSavedIsLostAtTheNextStart) {
     EXPECT_FALSE(Flag(StoryFlag::DiningTableExtended));
     EXPECT_FALSE(DiningTable::Instance->ItemInteract(Carry<FenceBoardItem>()));
     EXPECT_EQ(Player().Text(), "I need to extend the table first.");
+}
+
+TEST_F(DiningTableTest, EveryMixOfTheTableFlagsStartsAWholeWorld) {
+    // The game writes the three flags in order, but a save edited by hand or restored in part may
+    // hold the board or the cloth without the extension: the table is then long all the same.
+    struct Case {
+        std::vector<std::string_view> Flags;
+        const char* Sequence;  // none: the short table
+    };
+    const std::vector<Case> cases = {
+        {{}, nullptr},
+        {{StoryFlag::DiningTableExtended}, "LongWithoutLeaf"},
+        {{StoryFlag::DiningTableHasBoard}, "LongWithLeaf"},
+        {{StoryFlag::DiningTableExtended, StoryFlag::DiningTableHasBoard}, "LongWithLeaf"},
+        {{StoryFlag::DiningTableHasTablecloth}, "LongWithTableCloth"},
+        {{StoryFlag::DiningTableExtended, StoryFlag::DiningTableHasTablecloth}, "LongWithTableCloth"},
+        {{StoryFlag::DiningTableHasBoard, StoryFlag::DiningTableHasTablecloth}, "LongWithTableCloth"},
+        {Covered, "LongWithTableCloth"},
+    };
+    StartPlay();
+    for (const Case& c : cases) {
+        std::string name;
+        for (std::string_view flag : c.Flags) name += std::string(flag) + " ";
+        SCOPED_TRACE(name);
+        Jexora::JexSaveState::DeleteAll();
+        SaveFlags({StoryFlag::PlayedIntroText});
+        for (std::string_view flag : c.Flags) SaveFlags({flag});
+        const std::size_t logged = platform->LogLines().size();
+        Game().SetGameState("InGame");
+        Step();
+
+        const std::vector<std::string> log = platform->LogLines();
+        for (std::size_t i = logged; i < log.size(); ++i) EXPECT_NE(log[i].rfind("**", 0), 0u) << log[i];
+        for (const Jexora::JexObject* resident : std::vector<const Jexora::JexObject*>{
+                 Mom::Instance.Get(), Dad::Instance.Get(), Brother::Instance.Get(), Snowball::Instance.Get()}) {
+            ASSERT_NE(resident, nullptr);
+            const auto& objects = State().Scene->Objects;
+            EXPECT_TRUE(std::any_of(objects.begin(), objects.end(),
+                                    [resident](const auto& object) { return object.get() == resident; }));
+        }
+        // The last item placed at a start.
+        auto* bin = State().GetRoom("Backyard").FindObjectOfType<StorageBin>();
+        ASSERT_NE(bin, nullptr);
+        EXPECT_NE(dynamic_cast<PropaneTank*>(bin->Item), nullptr);
+        EXPECT_EQ(State().CurrentRoom(), &State().GetRoom("Bedroom"));
+
+        ASSERT_NE(DiningTable::Instance.Get(), nullptr);
+        auto animation = Table().Animation();
+        ASSERT_NE(animation, nullptr);
+        if (c.Sequence) {
+            ASSERT_NE(animation->CurrentSequence(), nullptr);
+            EXPECT_EQ(animation->CurrentSequence()->Name, c.Sequence);
+            EXPECT_NE(Table().ActionString(), "Extend Table");
+        } else {
+            EXPECT_EQ(Table().ActionString(), "Extend Table");
+        }
+    }
+}
+
+TEST_F(DiningTableTest, ThePieShowsInTheFrameTheTableIsSet) {
+    SaveFlags({StoryFlag::YamsOnTable, StoryFlag::GravyOnTable, StoryFlag::GreenBeansOnTable,
+               StoryFlag::JelloSaladOnTable, StoryFlag::MashedPotatoesOnTable});
+    StartAtTable({Covered[0], Covered[1], Covered[2]});
+    PumpkinPieFoodItem* pie = PumpkinPieFoodItem::Instance.Get();
+    ASSERT_NE(pie, nullptr);
+    EXPECT_FALSE(pie->Visible);
+
+    Table().ItemInteract(Carry<CranberrySauce>());
+    ASSERT_TRUE(Flag(StoryFlag::TableIsSet));
+    EXPECT_TRUE(pie->Visible) << "as a relaunch now would show it";
+    EXPECT_TRUE(pie->CollisionEnabled());
 }
 
 TEST_F(DiningTableTest, AScriptedWalkStoppedShortCountsAsArrived) {

@@ -31,6 +31,8 @@
 #include "game/objects/KiddieFurniture.h"
 #include "game/objects/Lamp.h"
 #include "game/objects/PlainFurniture.h"
+#include "game/shooter/Slingshot.h"
+#include "game/shooter/SlingshotUI.h"
 #include "game/story/DiningRoom.h"
 #include "game/story/EndCredits.h"
 #include "game/story/EndSequence.h"
@@ -225,6 +227,7 @@ TEST_F(EndingTest, DinnerThenTheNightSceneWithThePieThenTheCreditsStepByStep) {
     EXPECT_EQ(SequenceOf(*BedParents::Instance), "MomInBed");
     EXPECT_FLOAT_EQ(State().GetRoom("Hallway").LightLevel(), 0.4f);
     EXPECT_FLOAT_EQ(State().GetRoom("BedroomParents").LightLevel(), 0.4f);
+    EXPECT_FLOAT_EQ(State().GetRoom("LivingRoom").LightLevel(), 0.4f) << "the television no longer lights it";
     EXPECT_FALSE(State().GetRoom("RoofRight").FindObjectOfType<Lamp>()->On);
     EXPECT_EQ(State().CameraFocusEntity, nullptr);
     EXPECT_TRUE(State().FixCameraToGround);
@@ -238,6 +241,8 @@ TEST_F(EndingTest, DinnerThenTheNightSceneWithThePieThenTheCreditsStepByStep) {
     SecondsUntil([] { return Says(InGame::Instance()->Player, "Everyone forgot about the\npumpkin pie except me!"); },
                  60, "the player's line after the pan");
     EXPECT_EQ(State().Scene->CameraDX(), 0);
+    for (const char* room : {"Hallway", "BedroomParents", "LivingRoom"})
+        EXPECT_FLOAT_EQ(State().GetRoom(room).LightLevel(), 0.4f) << room << ", while the night lasts";
     EXPECT_LT(State().Scene->CameraX(), panStart);
     EXPECT_LT(State().Scene->CameraX() + static_cast<float>(Game().ScreenWidth()) / 2, kitchen.MidX());
     EXPECT_GT(State().Scene->CameraX() + static_cast<float>(Game().ScreenWidth()) / 2, kitchen.MidX() - Px(2));
@@ -258,6 +263,26 @@ TEST_F(EndingTest, DinnerThenTheNightSceneWithThePieThenTheCreditsStepByStep) {
     EXPECT_EQ(Game().BackgroundColor, Jexora::JexColor::Black);
     EXPECT_NEAR(SecondsUntil([this] { return InScene<EndCredits>(); }, 3, "the credits"), 1, 0.25f);
     EXPECT_TRUE(InScene<EndSequence>()) << "the sequence stays after its last step";
+}
+
+TEST_F(EndingTest, TheAimButtonGoesWhenTheEndingTakesThePlayerOut) {
+    StartSaved();
+    auto* table = State().GetRoom("BackRoomBasement").FindObjectOfType<EndTable>();
+    ASSERT_NE(table, nullptr);
+    auto* shooter = dynamic_cast<Slingshot*>(table->Item);
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_TRUE(shooter->IsBrusselShooter);
+    ASSERT_NE(shooter->Pickup(Player(), false), nullptr);
+    Player().CarriedItem = shooter;
+    Step();
+    const auto& button = State().SlingshotPanel();
+    ASSERT_TRUE(button->Visible()) << "shown while the player holds the loaded shooter";
+
+    EnterDiningRoom();
+    SecondsUntil([this] { return State().TimeOfDay == 23; }, 40, "the night");
+    EXPECT_TRUE(button->Visible()) << "the player still holds it at night";
+    SecondsUntil([this] { return InScene<EndCredits>(); }, 120, "the credits");
+    EXPECT_FALSE(button->Visible()) << "nobody holds it once the player is out of the scene";
 }
 
 TEST_F(EndingTest, TheCreditsPauseForThePopupAndEndInTheMainMenu) {
