@@ -43,7 +43,9 @@ bool AdventurePlayer::CanAct() const {
 }
 
 void AdventurePlayer::Freeze() {
-    DX = 0;
+    // A go-to does not ask CanMove, so a walk to a tapped spot would go on while frozen.
+    Stop();
+    ForceMove = 0;
     SetCanMove(false);
     Frozen = true;
 }

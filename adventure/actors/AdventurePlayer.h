@@ -34,6 +34,8 @@ public:
     void PlayStepSound();
     void DoInteractAnimation();
 
+    /// Ends any walk under way; the player then stands still until unfrozen, but for a go-to started
+    /// after the freeze (a scripted walk).
     void Freeze() override;
     void Unfreeze() override;
     bool CanPickUp(InventoryItem& item) override;

@@ -36,6 +36,8 @@ void Speaker::SayText(std::string_view text, float seconds, std::function<void()
 }
 
 void Speaker::SayText(std::string_view text, float seconds, bool freezeSpeaker, std::function<void()> action) {
+    // The line shown now ends here, and lets go of what it held.
+    ReleaseLine();
     endAction = std::move(action);
     TextBubble->SetText(text);
     // A freeze still in force passes to the new line, so that the speaker thaws when it ends.
@@ -47,11 +49,25 @@ void Speaker::SayText(std::string_view text, float seconds, bool freezeSpeaker, 
     textSecondsSoFar = 0;
 }
 
+void Speaker::SayTextHolding(std::string_view text, float seconds, std::function<void()> release,
+                             std::function<void()> action) {
+    SayText(text, seconds, false, std::move(action));
+    lineRelease = std::move(release);
+}
+
+void Speaker::ReleaseLine() {
+    // Taken out first: the release may say a new line, which must not release it again.
+    std::function<void()> release = std::move(lineRelease);
+    lineRelease = nullptr;
+    if (release) release();
+}
+
 void Speaker::ClearText() {
     const bool thaw = Speaking && frozeSpeaker;
     Speaking = false;
     frozeSpeaker = false;
     if (thaw) Unfreeze();
+    ReleaseLine();
 }
 
 const std::string& Speaker::Text() const { return TextBubble->Text->Text(); }
@@ -79,6 +95,7 @@ void Speaker::Update(float secondsElapsed) {
             frozeSpeaker = false;
             Unfreeze();
         }
+        ReleaseLine();
         // The action may say a new line, which replaces the stored one: run a copy.
         std::function<void()> action = endAction;
         if (action) action();
@@ -98,6 +115,12 @@ void Speaker::Draw() {
 void Speaker::AddedToGame() {
     InteractableEntity::AddedToGame();
     TextBubble->SetScene(Scene());
+}
+
+void Speaker::RemovedFromGame() {
+    InteractableEntity::RemovedFromGame();
+    // Out of the game the line would never run out: it ends now, and lets go of what it held.
+    if (Speaking) ClearText();
 }
 
 }  // namespace Questrel

@@ -30,9 +30,20 @@ public:
     void SayText(std::string_view text);
     void SayText(std::string_view text, float seconds);
     void SayText(std::string_view text, float seconds, std::function<void()> endAction);
-    /// Replaces a line being shown at once; the replaced line's end action is dropped.
+    /// Replaces a line being shown at once; the replaced line's end action is dropped and what it held
+    /// is let go.
     virtual void SayText(std::string_view text, float seconds, bool freezeSpeaker, std::function<void()> endAction);
-    /// Ends the line at once without its end action or the state's hook; a frozen speaker thaws.
+    /// Says a line that holds something for as long as it is shown. The release runs once, when the
+    /// line ends in any way: it runs out (the release first, then the end action), it is cleared,
+    /// another line replaces it, or the speaker leaves the game.
+    void SayTextHolding(std::string_view text, float seconds, std::function<void()> release,
+                        std::function<void()> endAction);
+    /// The line shown now holds something until it ends.
+    bool HoldingLine() const { return Speaking && lineRelease != nullptr; }
+    /// The line shown now keeps the speaker frozen until it ends.
+    bool FreezingLine() const { return Speaking && frozeSpeaker; }
+    /// Ends the line at once without its end action or the state's hook; a frozen speaker thaws and
+    /// a holding line lets go.
     void ClearText();
     /// Whether the line is drawn: in the in-game state, for the player always, otherwise when the
     /// speaker is in the current zone and inside the camera's view.
@@ -48,11 +59,16 @@ public:
     void Update(float secondsElapsed) override;
     void Draw() override;
     void AddedToGame() override;
+    /// Ends a line being shown.
+    void RemovedFromGame() override;
 
 private:
+    void ReleaseLine();
+
     float textSeconds = 0;
     float textSecondsSoFar = 0;
     std::function<void()> endAction;
+    std::function<void()> lineRelease;
     bool frozeSpeaker = false;
 };
 

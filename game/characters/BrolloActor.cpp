@@ -127,23 +127,27 @@ void BrolloActor::DoPlayerInterrupt(const std::string& text, std::function<void(
     Questrel::AdventurePlayer* player = GameWorld::Player();
     if (!player) throw Jexora::InvalidOperation("DoPlayerInterrupt of " + ToString() + ": no player");
     player->ClearText();
+    // A stop of this character still running ends first, so that only the new line holds the player.
+    ClearText();
     Stop();
     player->Face(*this);
     Face(*player);
     InterruptBehavior();
     auto& interrupted = GetBehavior<InterruptedBehavior>("Interrupted");
     interrupted.Interrupter = player;
-    // A second stop while the first line runs must not stack the hold twice: one line end releases it.
+    // Never on the stack twice: one end of the line pops it once.
     if (CurrentBehavior() != &interrupted) PushBehavior(interrupted);
     player->Freeze();
     SwitchPose();
+    // The hold ends with the line, however the line ends; the finish action only when it runs out.
     std::weak_ptr<Questrel::ActorBehavior> held = interrupted.weak_from_this();
-    SayText(text, 3, false, [held, player, finishAction] {
-        if (auto behavior = held.lock()) behavior->StopBehavior(true);
-        player->Unfreeze();
-        std::function<void()> finish = finishAction;
-        if (finish) finish();
-    });
+    SayTextHolding(
+        text, 3,
+        [held, player] {
+            if (auto behavior = held.lock()) behavior->StopBehavior(true);
+            player->Unfreeze();
+        },
+        std::move(finishAction));
 }
 
 }  // namespace Brollo

@@ -98,9 +98,14 @@ void InterruptBehavior::StopBehavior(bool resumePrevious) {
         if (actor) actor->Stop();
     }
     if (actor) actor->ClearText();
+    // Only a hold of this pestering is let go: the interruptee may be held by someone else, such as
+    // the player stopped by one of its lines, and that line goes on.
     if (Questrel::BehavingActor* interruptee = Interruptee) {
-        interruptee->ClearText();
-        if (auto* held = dynamic_cast<InterruptedBehavior*>(interruptee->CurrentBehavior())) held->StopBehavior(true);
+        auto* held = dynamic_cast<InterruptedBehavior*>(interruptee->CurrentBehavior());
+        if (held && actor && held->Interrupter == actor) {
+            interruptee->ClearText();
+            held->StopBehavior(true);
+        }
     }
     ActorBehavior::StopBehavior(resumePrevious);
 }

@@ -223,6 +223,47 @@ TEST_F(PlayerTest, TouchWalksToAHeldFingerAndToATap) {
     EXPECT_EQ(player->MidX(), before);  // the focus may not move: the tap does nothing
 }
 
+TEST_F(PlayerTest, FreezingEndsEveryWalkAndOnlyAWalkStartedAfterwardsMovesThePlayer) {
+    enum class Walk { Tap, Finger, Key };
+    for (Walk walk : {Walk::Tap, Walk::Finger, Walk::Key}) {
+        SCOPED_TRACE(walk == Walk::Tap ? "tap" : walk == Walk::Finger ? "finger" : "key");
+        player->X = world.Hall->StartX + 50 * P;
+        harness.Step();
+        const JexMath::Vector2 to = OnScreen(player->MidX() - 40 * P, player->MidY());
+        if (walk == Walk::Key) {
+            harness.platform.KeyDown(Platform::Key::Left);
+        } else {
+            TouchDown(1, to);
+            if (walk == Walk::Tap) {
+                harness.Step();
+                TouchUp(1, to);
+            }
+        }
+        harness.Step(20);
+        ASSERT_LT(player->DX, 0) << "walking";
+        player->Freeze();
+        const float frozenAt = player->X;
+        harness.Step(60);
+        EXPECT_EQ(player->X, frozenAt);
+        EXPECT_FALSE(player->Moving());
+        if (walk == Walk::Key) harness.platform.KeyUp(Platform::Key::Left);
+        if (walk == Walk::Finger) TouchUp(1, to);
+        harness.Step();
+        player->Unfreeze();
+        harness.Step(30);
+        EXPECT_EQ(player->X, frozenAt) << "nothing resumes";
+    }
+    // A walk the story starts after the freeze goes ahead.
+    player->Freeze();
+    const float target = player->MidX() + 20 * P;
+    bool arrived = false;
+    player->GoToX(target, [&arrived] { arrived = true; });
+    harness.Step(120);
+    EXPECT_TRUE(arrived);
+    EXPECT_NEAR(player->MidX(), target, 2 * P);
+    EXPECT_TRUE(player->Frozen);
+}
+
 TEST_F(PlayerTest, ADoubleTapBesideThePlayerInteracts) {
     auto thing = World::Make<Thing>();
     Place(*world.Hall, thing, 45);

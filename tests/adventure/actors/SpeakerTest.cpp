@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/actors/TextBubble.h"
@@ -81,6 +84,7 @@ TEST_F(SpeakerTest, AFreezePassesToTheReplacingLineAndClearTextThaws) {
     EXPECT_TRUE(Player().Frozen);
     Player().SayText("Still holding", 0.5f);
     EXPECT_TRUE(Player().Frozen);
+    EXPECT_TRUE(Player().FreezingLine());
     FramesUntilSilent(Player(), 100);
     EXPECT_FALSE(Player().Frozen);
     EXPECT_TRUE(Player().CanMove());
@@ -92,8 +96,52 @@ TEST_F(SpeakerTest, AFreezePassesToTheReplacingLineAndClearTextThaws) {
     // A plain line cleared leaves a freeze of other origin alone.
     Player().Freeze();
     Player().SayText("Hm", 5);
+    EXPECT_FALSE(Player().FreezingLine());
     Player().ClearText();
     EXPECT_TRUE(Player().Frozen);
+}
+
+TEST_F(SpeakerTest, AHoldingLineReleasesOnceWhicheverWayItEnds) {
+    struct Case {
+        const char* ending;
+        std::function<void()> end;
+        bool endActionRuns;
+    };
+    FixtureState& state = harness.State();
+    std::shared_ptr<JexObject> kept = mom->shared_from_this();
+    const Case cases[] = {
+        {"runs out", [this] { FramesUntilSilent(*mom, 300); }, true},
+        {"cleared", [this] { mom->ClearText(); }, false},
+        {"replaced", [this] { mom->SayText("Something else", 0.5f); }, false},
+        // Last: the speaker stays out of the game.
+        {"the speaker leaves the game",
+         [&state, kept] {
+             state.Scene->RemoveObject(kept);
+             state.Scene->UpdateObjectList();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        std::vector<std::string> events;
+        mom->SayTextHolding(
+            "Stay there!", 1, [&events] { events.push_back("released"); }, [&events] { events.push_back("ended"); });
+        EXPECT_TRUE(mom->HoldingLine());
+        c.end();
+        harness.Step(120);
+        EXPECT_FALSE(mom->HoldingLine());
+        if (c.endActionRuns)
+            EXPECT_EQ(events, (std::vector<std::string>{"released", "ended"}));
+        else
+            EXPECT_EQ(events, std::vector<std::string>{"released"});
+    }
+    // A line said in the release itself is shown, and holds nothing.
+    state.Scene->AddObject(kept, true);
+    mom->SayTextHolding(
+        "Stay there!", 1, [this] { mom->SayText("Off you go."); }, nullptr);
+    mom->ClearText();
+    EXPECT_EQ(mom->Speaking ? mom->Text() : "", "Off you go.");
+    EXPECT_FALSE(mom->HoldingLine());
 }
 
 TEST_F(SpeakerTest, OnlyVisibleSpeakersInTheCurrentZoneAreDrawnButTheClockRunsOn) {

@@ -1,12 +1,14 @@
 // The character base: sequences made from the image, two-phase creation, idle-action rebuilds and
 // stopping the player with a line.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "adventure/behaviors/FollowAndTalkBehavior.h"
 #include "adventure/behaviors/IdleAction.h"
+#include "engine/core/JexPixelScene.h"
 #include "engine/core/JexRandom.h"
 #include "game/characters/Brother.h"
 #include "game/characters/CousinNina.h"
@@ -158,6 +160,35 @@ TEST_F(CharacterTest, PlayerInterruptHoldsBothUntilTheLineEnds) {
     StepSeconds(3.2f);
     EXPECT_FALSE(Player->Frozen);
     EXPECT_EQ(dad->BehaviorStackSize(), 0u);
+}
+
+TEST_F(CharacterTest, APlayerStopEndsWithItsLineHoweverTheLineEnds) {
+    Brollo::Dad* dad = nullptr;
+    Start([this, &dad] { dad = &Character<Brollo::Dad>(*Rooms[0], 40); });
+    std::shared_ptr<Jexora::JexObject> kept = dad->shared_from_this();
+    struct Case {
+        const char* ending;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"cleared", [dad] { dad->ClearText(); }},
+        {"replaced", [dad] { dad->SayText("Never mind."); }},
+        // Last: Dad stays out of the game.
+        {"Dad leaves the game", [this, kept] { harness->State().Scene->RemoveObject(kept); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ending);
+        int finished = 0;
+        dad->DoPlayerInterrupt("Wait!", [&finished] { ++finished; });
+        ASSERT_TRUE(Player->Frozen);
+        harness->State().CameraFocusEntity = nullptr;
+        c.end();
+        StepSeconds(0.1f);
+        EXPECT_FALSE(Player->Frozen);
+        EXPECT_EQ(harness->State().CameraFocusEntity, Player);
+        EXPECT_EQ(dad->BehaviorStackSize(), 0u) << "Dad is let go too";
+        EXPECT_EQ(finished, 0) << "the finish belongs to a line that ran out";
+    }
 }
 
 }  // namespace
