@@ -247,6 +247,35 @@ TEST_F(SaveableRoomTest, AnItemAfterAnEmptyContainerItOverlapsGoesIntoIt) {
     EXPECT_EQ(types.Available["Shelf"], -3);
 }
 
+TEST_F(SaveableRoomTest, AnItemOverADoorLeavesTheContainerItWentIntoEmpty) {
+    // The hall's door has placement bounds from x 81 to 95 art pixels. A container at x 70 only
+    // touches them and stays; an apple at x 79 (bounds 80 to 83) overlaps both the container and
+    // the door, goes into the container and is dropped from it again. Open or closed, the
+    // container ends empty and takes the next item, and the drop is reported.
+    Room& hall = *world.Hall;
+    for (const char* container : {"Shelf", "Box"}) {
+        for (RoomObject* object : std::vector<RoomObject*>(hall.GetRoomObjects()))
+            if (dynamic_cast<ItemContainer*>(object) || dynamic_cast<InventoryItem*>(object))
+                hall.RemoveObject(*object);
+        types.Available.clear();
+        store->SetString("Hall", std::string(container) + "-70-45,Apple-79-45");
+        EXPECT_TRUE(world.Hall->LoadState()) << container;
+        auto* holder = hall.FindObjectOfType<ItemContainer>();
+        ASSERT_NE(holder, nullptr) << container;
+        EXPECT_EQ(holder->Item, nullptr) << container;
+        EXPECT_EQ(hall.FindObjectOfType<Apple>(), nullptr) << container;
+        EXPECT_EQ(types.Available["Apple"], 0) << container;
+        auto next = World::Make<Apple>();
+        EXPECT_TRUE(holder->AddItem(*next, true)) << container;
+    }
+    // An item that went into a container clear of every door stays there, and nothing is reported.
+    store->SetString("Hall", "Box-40-45,Apple-42-45");
+    EXPECT_FALSE(world.Hall->LoadState());
+    Box* box = hall.FindAllObjectsOfType<Box>().back();
+    ASSERT_NE(box->Item, nullptr);
+    EXPECT_EQ(box->Item->Container, box);
+}
+
 TEST_F(SaveableRoomTest, LightLevelAndWallColourComeFromTheStoreOrTheSave) {
     world.Hall->SetLightLevel(0.25f);
     EXPECT_FALSE(world.Hall->LoadState());
