@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "adventure/editing/ItemPlacer.h"
 #include "adventure/items/InventoryItem.h"
 #include "adventure/items/ItemContainer.h"
 #include "adventure/items/OpenableContainer.h"
@@ -315,6 +316,35 @@ TEST_F(SaveableRoomTest, SavingWritesTheLayoutOnlyWhenAskedAndNeverANegativeNumb
     store->SetString("Kitchen", *store->GetString("Kitchen"));
     EXPECT_NO_THROW(world.Kitchen->LoadState());
     EXPECT_FALSE(store->HasKey("Hall"));
+}
+
+TEST_F(SaveableRoomTest, SavedLayoutsWriteEachItemOnceAndForgetAnEmptiedRoom) {
+    SaveableRoom::SaveContents = true;
+    Room& kitchen = *world.Kitchen;
+    // A closed box holding an apple, an open shelf showing one, and a crate.
+    store->SetString("Kitchen", "Box-10-45,Apple-12-45,Shelf-40-45,Apple-44-43,Crate-70-45");
+    ASSERT_FALSE(world.Kitchen->LoadState());
+    SaveableRoom::SaveRooms();
+    // The boxed apple follows its box with the box's numbers; the shown one lies on its shelf.
+    const std::string saved = "Box-10-45,Apple-10-45,Shelf-40-45,Apple-44-36,Crate-70-45";
+    EXPECT_EQ(store->GetString("Kitchen"), saved);
+
+    // Loaded again, the same things stand in the same places.
+    for (RoomObject* object : std::vector<RoomObject*>(kitchen.GetRoomObjects())) kitchen.RemoveObject(*object);
+    ASSERT_FALSE(world.Kitchen->LoadState());
+    EXPECT_EQ(kitchen.FindAllObjectsOfType<Apple>().size(), 1u);
+    ASSERT_NE(kitchen.FindObjectOfType<Box>()->Item, nullptr);
+    ASSERT_NE(kitchen.FindObjectOfType<Shelf>()->Item, nullptr);
+    SaveableRoom::SaveRooms();
+    EXPECT_EQ(store->GetString("Kitchen"), saved);
+
+    // Everything taken out, as the edit mode does: the old layout goes, and the room loads empty.
+    for (RoomObject* object : std::vector<RoomObject*>(kitchen.GetRoomObjects()))
+        if (types.FindType(std::type_index(typeid(*object)))) ItemPlacer::TakeOut(*object);
+    SaveableRoom::SaveRooms();
+    EXPECT_FALSE(store->HasKey("Kitchen"));
+    EXPECT_FALSE(world.Kitchen->LoadState());
+    EXPECT_EQ(kitchen.FindObjectOfType<Crate>(), nullptr);
 }
 
 }  // namespace
