@@ -72,7 +72,7 @@ void AdventurePlayer::RemovedFromGame() {
 
 bool AdventurePlayer::CanPickUp(InventoryItem& item) { return true; }
 
-void AdventurePlayer::PlayStepSound() {
+void AdventurePlayer::Step() {
     if (DX != 0 && JexGame::Instance) JexGame::Instance->PlaySound("Step");
 }
 

@@ -15,10 +15,13 @@ public:
     explicit AdventurePlayer(const std::string& imageName);
 
     bool Frozen = false;
-    /// The carried item; the player keeps it here, not in BehavingActor::Item.
+    /// The carried item; the player keeps it here, not in BehavingActor::Item. Named apart from
+    /// that field, which it would otherwise hide.
     InventoryItem* CarriedItem = nullptr;
 
-    /// Not frozen and no popup open: the buttons act and the prompts show.
+    /// Not frozen and no popup open: the buttons act and the prompts show. Named apart from
+    /// InteractableEntity::CanInteract(entity), which answers another question and which this
+    /// would otherwise hide.
     virtual bool CanAct() const;
     virtual bool DoSpeedRelativeAnimation() const { return doSpeedRelativeAnimation; }
     virtual void SetDoSpeedRelativeAnimation(bool value) { doSpeedRelativeAnimation = value; }
@@ -30,8 +33,8 @@ public:
     void DropItem() { DropItem(true); }
     /// Lets go of the carried item, thrown forward.
     virtual void DropItem(bool useMomentum);
-    /// Plays "Step" while walking.
-    void PlayStepSound();
+    /// Plays "Step" while walking; the game's player calls it on its step frames.
+    void Step();
     void DoInteractAnimation();
 
     /// Ends any walk under way; the player then stands still until unfrozen, but for a go-to started

@@ -83,7 +83,7 @@ bool ItemCursor::Lift() {
     auto placer = World::Make<ItemPlacer>();
     placer->PlaceItem(*nearest, true, true);
     state->CameraFocusEntity = placer.get();
-    room->RemoveObject(*nearest, true);
+    ItemPlacer::TakeOut(*nearest);
     placer->HandleItemRemoval();
     if (auto scene = JexObject::Scene()) scene->RemoveObject(shared_from_this());
     state->ItemCursorIsVisible = false;

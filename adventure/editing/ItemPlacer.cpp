@@ -65,6 +65,15 @@ JexInputManager::ClickSender PlacerSender() {
 
 ItemPlacer::ItemPlacer() : moveSpeed(Px(20)) {}
 
+void ItemPlacer::TakeOut(RoomObject& object) {
+    auto* item = dynamic_cast<InventoryItem*>(&object);
+    if (item && item->Container && item->Container->Item == item) {
+        item->Container->RemoveItem(*item, true);
+    } else if (Questrel::Room* room = object.Room()) {
+        room->RemoveObject(object, true);
+    }
+}
+
 JexMath::Rectangle ItemPlacer::GetBounds(const RoomObject& obj) {
     int s = ArtPixel();
     int x = TruncateToInt(obj.X);
@@ -154,7 +163,7 @@ void ItemPlacer::DoHandle() {
         auto placer = World::Make<ItemPlacer>();
         placer->PlaceItem(*object, true, false);
         placer->ForcePlaceNow();
-        if (Questrel::Room* room = object->Room()) room->RemoveObject(*object, true);
+        TakeOut(*object);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     void ForcePlaceNow() { forcePlaceNow = true; }
     /// The placement bounds of an object, one art pixel in from its rectangle.
     static JexMath::Rectangle GetBounds(const RoomObject& obj);
+    /// Takes a placed object out of its room and the scene. An item leaves the container that
+    /// holds it as well, so that no container is left holding an item that lies nowhere.
+    static void TakeOut(RoomObject& object);
 
     virtual void Bounce();
     virtual void Hit();

@@ -184,7 +184,7 @@ bool SaveableRoom::SettleLayoutObject(RoomObject& object) {
     }
     for (Door* door : Doors) {
         if (!OverlapsByArtPixel(bounds, ItemPlacer::GetBounds(*door))) continue;
-        if (ContainsObject(object)) RemoveObject(object, true);
+        ItemPlacer::TakeOut(object);
         return true;
     }
     return false;

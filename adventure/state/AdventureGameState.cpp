@@ -327,7 +327,11 @@ void AdventureGameState::ToggleEditMode() {
         DoEditMode();
         return;
     }
-    if (Player) Player->Unfreeze();
+    // The camera followed the cursor or the placer; the player walks again and is followed again.
+    if (Player) {
+        Player->Unfreeze();
+        CameraFocusEntity = Player;
+    }
 }
 
 void AdventureGameState::DoEditMode() {

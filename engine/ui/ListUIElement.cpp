@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/input/JexGesture.h"
 #include "engine/input/JexTouch.h"
 
@@ -92,12 +93,26 @@ void ListUIElement::DrawContents() {
     }
 }
 
+// Walking on over a list that a child changed would hand a child the input twice or pass one by,
+// so a change ends the walk; so does an invalid operation, the failure of a list changed under
+// a walk further down.
 void ListUIElement::HandleInput(JexInputManager& inputManager) {
     std::shared_ptr<UIElement> self = weak_from_this().lock();
-    for (std::size_t i = Children().size(); i-- > 0;) {
-        std::shared_ptr<UIElement> child = ChildAt(i);
-        if (child && child->Visible()) child->HandleInput(inputManager);
+    // The copy reuses the buffer of the last walk, so that a steady frame allocates nothing; a
+    // walk entered during this one finds the buffer taken and makes its own.
+    ChildList walked = std::move(inputWalk);
+    walked.assign(Children().begin(), Children().end());
+    try {
+        for (std::size_t i = walked.size(); i-- > 0;) {
+            const std::shared_ptr<UIElement>& child = walked[i];
+            if (!child || !child->Visible()) continue;
+            child->HandleInput(inputManager);
+            if (Children() != walked) break;
+        }
+    } catch (const InvalidOperation&) {
     }
+    walked.clear();
+    inputWalk = std::move(walked);
 }
 
 template <typename Visit>

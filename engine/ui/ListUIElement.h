@@ -8,7 +8,7 @@ namespace Jexora {
 
 /// The base of containers: keeps a list of children, updates and draws them, and routes input,
 /// touches, gestures and drops to them, front (last) child first, by each child's InputLayout.
-/// The walks survive children being removed or added while they run.
+/// The walks survive children being removed or added while they run; the input walk ends there.
 class ListUIElement : public UIElement {
 public:
     using ChildList = std::vector<std::shared_ptr<UIElement>>;
@@ -57,6 +57,9 @@ protected:
     ChildList children;
 
 private:
+    /// The list as the input walk found it, empty between walks.
+    ChildList inputWalk;
+
     /// Offers each visible child whose InputLayout holds the point to visit, front child first,
     /// until visit answers true; answers whether one did.
     template <typename Visit>

@@ -117,7 +117,7 @@ bool Player::HandleGameTouchAreaTouch(const Jexora::JexTouch& touch) {
 }
 
 void Player::DoStep() {
-    if (!BeginShootHeld()) PlayStepSound();
+    if (!BeginShootHeld()) Step();
 }
 
 void Player::Draw() {

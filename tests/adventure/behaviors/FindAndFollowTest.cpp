@@ -7,6 +7,8 @@
 #include "adventure/behaviors/FollowAndTalkBehavior.h"
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "adventure/behaviors/WanderBehavior.h"
+#include "adventure/items/InventoryItem.h"
+#include "adventure/items/OpenableContainer.h"
 #include "tests/adventure/actors/ActorFixtures.h"
 
 namespace QuestrelTest {
@@ -27,6 +29,21 @@ public:
         if (TotalElapsedSeconds > 1) StopBehavior(true);
     }
     int Resumes = 0;
+};
+
+/// A fridge that notes each opening ('o') and closing ('c').
+class Fridge : public OpenableContainer {
+public:
+    Fridge() { SetImage(JexGame::Instance->GetImage("Crate")); }
+    bool OpenContainer(RoomObject& entity) override {
+        Log += 'o';
+        return OpenableContainer::OpenContainer(entity);
+    }
+    bool CloseContainer(RoomObject& entity) override {
+        Log += 'c';
+        return OpenableContainer::CloseContainer(entity);
+    }
+    std::string Log;
 };
 
 class FindAndFollowTest : public ::testing::Test {
@@ -174,6 +191,44 @@ TEST_F(FindAndFollowTest, SimpleInteractOccupiesUsesAndFrees) {
     use->ImmediateInteract(sink, [&finished] { finished = true; });
     EXPECT_FALSE(finished);
     EXPECT_EQ(actor->CurrentBehavior(), nullptr);
+}
+
+TEST_F(FindAndFollowTest, AnActorUsingAFridgeHasItOpenWhileItWorksAndClosesItAfter) {
+    Stand(*world.Hall, 5);
+    auto use = std::make_shared<SimpleInteractBehavior>();
+    actor->AddBehavior("SimpleInteract", use);
+    Fridge& fridge = Place(*world.Hall, World::Make<Fridge>(), 40);
+    fridge.InteractSeconds = 1;
+    InventoryItem& milk = PlaceItem(*world.Hall, 80, "Milk");
+    ASSERT_TRUE(fridge.AddItem(milk, true));
+
+    // Found closed: opened once, the milk shown while the actor works, closed again at the end.
+    // Found open: closed and at once opened again, then closed at the end.
+    struct Case {
+        bool open;
+        const char* atStart;
+        const char* atEnd;
+    };
+    for (Case c : {Case{false, "o", "oc"}, Case{true, "co", "coc"}}) {
+        if (c.open) fridge.OpenContainer(*world.Player);
+        fridge.Log.clear();
+        bool finished = false;
+        use->ImmediateInteract(fridge, [&finished] { finished = true; });
+        ASSERT_EQ(fridge.Occupier, actor);
+        EXPECT_EQ(fridge.Log, c.atStart);
+        EXPECT_TRUE(fridge.Open());
+        EXPECT_TRUE(world.Hall->ContainsObject(milk));
+        // The player cannot use it meanwhile.
+        EXPECT_FALSE(fridge.Interact(*world.Player));
+        EXPECT_EQ(world.Player->Text(), "It's being used.");
+        StepUntil(finished, 60 * 5);
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(fridge.Log, c.atEnd);
+        EXPECT_FALSE(fridge.Open());
+        EXPECT_EQ(fridge.Occupier, nullptr);
+        EXPECT_EQ(fridge.Item, &milk);
+        EXPECT_FALSE(world.Hall->ContainsObject(milk));
+    }
 }
 
 TEST_F(FindAndFollowTest, WanderingKeepsOffAWallWithoutExitAndEndsOnTime) {

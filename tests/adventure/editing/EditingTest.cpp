@@ -8,6 +8,8 @@
 #include "adventure/editing/ItemCursor.h"
 #include "adventure/editing/ItemInventory.h"
 #include "adventure/editing/ItemPlacer.h"
+#include "adventure/items/InventoryItem.h"
+#include "adventure/items/ItemContainer.h"
 #include "adventure/objects/RoomObject.h"
 #include "engine/core/Errors.h"
 #include "engine/input/JexInputKey.h"
@@ -39,6 +41,19 @@ public:
         SetCollisionGroup("Furniture");
         SetVerticalStackable(EItemStackable::Bottom);
     }
+};
+
+class Cup : public InventoryItem {
+public:
+    Cup() : InventoryItem("Crate") {
+        Width = 4 * FixtureWorld::P;
+        Height = 4 * FixtureWorld::P;
+    }
+};
+/// Open, so that its cup lies on it.
+class Shelf : public ItemContainer {
+public:
+    Shelf() : ItemContainer("Crate") { SetOpen(true); }
 };
 
 std::vector<FixtureImage> EditingImages() {
@@ -247,6 +262,68 @@ TEST_F(EditingTest, TheCursorLiftsMovesAndPutsDownAnObjectAndTheBrowserPlacesANe
     EXPECT_EQ(hall.FindObjectOfType<Lamp>(), nullptr);
     press(Platform::Key::Q);
     EXPECT_FALSE(state.ItemCursorIsVisible);
+}
+
+TEST_F(EditingTest, LeavingTheEditModeGivesTheCameraBackToThePlayer) {
+    FixtureState& state = harness.State();
+    Room& hall = *world.Hall;
+    auto table = World::Make<Table>();
+    hall.AddObject(table, 40 * P, hall.FloorMid());
+
+    // Left from the cursor.
+    state.ToggleEditMode();
+    harness.Step();
+    ASSERT_EQ(state.CameraFocusEntity, state.ItemCursor().get());
+    state.ToggleEditMode();
+    EXPECT_FALSE(world.Player->Frozen);
+    EXPECT_EQ(state.CameraFocusEntity, world.Player);
+
+    // Left from a placer, which is dropped with its object.
+    state.ToggleEditMode();
+    state.ShowItemCursor(static_cast<int>(table->MidX()), static_cast<int>(table->MidY()));
+    harness.Step();
+    ASSERT_TRUE(state.ItemCursor()->Lift());
+    ASSERT_NE(ItemPlacer::ActivePlacer.Get(), nullptr);
+    state.ToggleEditMode();
+    EXPECT_EQ(ItemPlacer::ActivePlacer.Get(), nullptr);
+    EXPECT_FALSE(world.Player->Frozen);
+    EXPECT_EQ(state.CameraFocusEntity, world.Player);
+
+    // The player walks again, and the camera goes along.
+    harness.Step();
+    const float x = world.Player->X;
+    harness.platform.KeyDown(Platform::Key::Right);
+    harness.Step(30);
+    harness.platform.KeyUp(Platform::Key::Right);
+    EXPECT_GT(world.Player->X, x);
+}
+
+TEST_F(EditingTest, AnItemLiftedOffAContainerLeavesIt) {
+    FixtureState& state = harness.State();
+    state.ItemInventory()->AddItemCategory(ItemInfoCategory("Kitchen", {ItemInfo::Of<Cup>("Cup")}));
+    Room& hall = *world.Hall;
+    auto shelf = World::Make<Shelf>();
+    hall.AddObject(shelf, 40 * P, hall.FloorMid());
+    auto cup = World::Make<Cup>();
+    ASSERT_TRUE(shelf->AddItem(*cup, true));
+    harness.Step();
+
+    state.ToggleEditMode();
+    state.ShowItemCursor(static_cast<int>(cup->MidX()), static_cast<int>(cup->MidY()));
+    harness.Step();
+    ASSERT_TRUE(state.ItemCursor()->Lift());
+    ASSERT_EQ(ItemPlacer::ActivePlacer->Item, cup.get());
+    EXPECT_EQ(shelf->Item, nullptr);
+    EXPECT_EQ(cup->Container, nullptr);
+    EXPECT_FALSE(hall.ContainsObject(*cup));
+    // The shelf takes another cup, and its own lifted cup is placed like any other object.
+    auto other = World::Make<Cup>();
+    EXPECT_TRUE(shelf->CanItemInteract(*other));
+    ItemPlacer::ActivePlacer->X = shelf->X + 60 * P;
+    ItemPlacer::ActivePlacer->ForcePlaceNow();
+    Settle();
+    EXPECT_TRUE(hall.ContainsObject(*cup));
+    EXPECT_EQ(shelf->Item, nullptr);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "adventure/objects/SimpleObjects.h"
+#include "adventure/objects/TiledObject.h"
+#include "engine/core/Errors.h"
 #include "engine/core/JexPixelScene.h"
+#include "engine/graphics/JexImage.h"
 #include "engine/sound/JexSound.h"
 #include "engine/sound/SoundEffect.h"
 #include "tests/adventure/FixtureWorld.h"
+#include "tests/engine/ui/RecordingContext.h"
 
 namespace QuestrelTest {
 namespace {
@@ -80,6 +85,58 @@ TEST_F(RoomObjectTest, ObjectsOutsideTheCurrentZoneOrTheSceneAreSilent) {
     world.Hall->AddObject(unplaced, false);
     Centre(*unplaced, Focus(), 0, 0);
     EXPECT_EQ(unplaced->Volume(), 0) << "not in a scene";
+}
+
+TEST_F(RoomObjectTest, ATiledObjectIsItsPiecesWideAndDrawsThemInARowLitByItsRoom) {
+    // A fence of 8-pixel ends and 16-pixel segments, 12 high; the ends are taller, and the
+    // object's height is the segment's.
+    JexGame& game = harness.Game();
+    game.AddImage("FenceStart", std::make_shared<JexImage>(8, 14, true));
+    game.AddImage("FenceSegment", std::make_shared<JexImage>(16, 12, true));
+    game.AddImage("FenceEnd", std::make_shared<JexImage>(8, 14, true));
+    struct Case {
+        bool start, end;
+        float width;
+    };
+    for (Case c : {Case{true, true, 64}, Case{false, true, 56}, Case{false, false, 48}}) {
+        TiledObject fence("Fence", 3, c.start, c.end);
+        EXPECT_EQ(fence.Width, c.width) << c.start << c.end;
+        EXPECT_EQ(fence.Height, 12);
+        EXPECT_FLOAT_EQ(fence.Depth(), 0.6f);
+    }
+    EXPECT_THROW(TiledObject("Hedge", 3), LookupError);
+
+    auto fence = World::Make<TiledObject>("Fence", 3);
+    fence->StartImageOffset = 2;
+    fence->EndImageOffset = 3;
+    fence->Color = JexColor(200, 100, 50);
+    world.Hall->AddObject(fence, world.Hall->FloorBack());
+    fence->X = world.Hall->StartX + 10.75f;
+    world.Hall->SetLightLevel(0.5f);
+    harness.Step();
+    EXPECT_EQ(fence->Width, 64) << "the offsets cut the drawing, not the width";
+
+    auto context = std::make_shared<Jexora::Testing::RecordingContext>();
+    auto drawn = harness.State().Scene->GraphicsContext;
+    harness.State().Scene->GraphicsContext = context;
+    fence->Draw();
+    harness.State().Scene->GraphicsContext = drawn;
+    ASSERT_EQ(context->Draws.size(), 5u);
+    const float x = std::floor(fence->X);
+    const JexColor lit = JexColor(200, 100, 50) * world.Hall->LightColor();
+    ASSERT_NE(lit, fence->Color);
+    const std::vector<float> xs{x, x + 6, x + 22, x + 38, x + 54};
+    const std::vector<int> widths{6, 16, 16, 16, 5};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Jexora::Testing::RecordedDraw& draw = context->Draws[i];
+        EXPECT_EQ(draw.X, xs[i]) << i;
+        EXPECT_EQ(draw.Y, std::floor(fence->Y)) << i;
+        EXPECT_EQ(draw.Source.Width, widths[i]) << i;
+        EXPECT_EQ(draw.Color, lit) << i;
+        EXPECT_FLOAT_EQ(draw.Depth, 0.6f) << i;
+    }
+    EXPECT_EQ(context->Draws[0].Source.X, 2) << "the start loses its left side";
+    EXPECT_EQ(context->Draws[4].Source.X, 0) << "the end loses its right side";
 }
 
 class LoopingSoundTest : public RoomObjectTest {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "adventure/actors/BehavingActor.h"
+#include "adventure/objects/SimpleObjects.h"
 #include "adventure/rooms/Window.h"
 #include "engine/core/JexPixelScene.h"
 #include "engine/sound/JexSound.h"
@@ -60,6 +63,32 @@ TEST_F(DoorsTest, ThePlayerChangesZoneThroughADoorAndTheCameraJumps) {
     EXPECT_EQ(state.Scene->CameraX(), world.Garden->StartX - 10 * P);
     EXPECT_EQ(state.Scene->CameraY(),
               world.Garden->FloorMid() - (static_cast<float>(harness.Game().ScreenHeight()) - 3 * P));
+}
+
+TEST_F(DoorsTest, ThePlayerBringsTheViewThroughADoorWhileTheCameraFollowsSomethingElse) {
+    // The camera follows an object in no room, as it may in a scripted scene: only the door's own
+    // request changes the room, and the camera does not jump for somebody it does not follow.
+    FixtureState& state = State();
+    auto mark = World::Make<SimpleObject>("Crate");
+    state.CameraFocusEntity = mark.get();
+    harness.Step();
+    ASSERT_EQ(state.CurrentRoom(), world.Hall);
+
+    // A character going through changes nothing.
+    auto walker = World::Make<BehavingActor>("Actor");
+    walker->SetRoom(world.Hall);
+    ASSERT_TRUE(world.HouseDoor->Interact(*walker));
+    harness.Step();
+    EXPECT_EQ(walker->Room(), world.Garden);
+    EXPECT_EQ(state.CurrentRoom(), world.Hall);
+
+    ASSERT_TRUE(world.HouseDoor->Interact(*world.Player));
+    EXPECT_FALSE(state.MoveCameraInstantly);
+    harness.Step();
+    EXPECT_EQ(state.CurrentRoom(), world.Garden);
+    const JexScene::ObjectList& shown = state.Scene->Objects;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), world.YardDoor->shared_from_this()), shown.end());
+    EXPECT_EQ(state.CameraFocusEntity, mark.get());
 }
 
 TEST_F(DoorsTest, TheDoorNearerTheFocusIsHeardAndCharactersGoingThroughAtOnceMakeOneSound) {

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "adventure/editing/ItemPlacer.h"
 #include "adventure/items/InventoryItem.h"
 #include "adventure/items/ItemContainer.h"
 #include "adventure/items/OpenableContainer.h"
@@ -247,6 +248,35 @@ TEST_F(SaveableRoomTest, AnItemAfterAnEmptyContainerItOverlapsGoesIntoIt) {
     EXPECT_EQ(types.Available["Shelf"], -3);
 }
 
+TEST_F(SaveableRoomTest, AnItemOverADoorLeavesTheContainerItWentIntoEmpty) {
+    // The hall's door has placement bounds from x 81 to 95 art pixels. A container at x 70 only
+    // touches them and stays; an apple at x 79 (bounds 80 to 83) overlaps both the container and
+    // the door, goes into the container and is dropped from it again. Open or closed, the
+    // container ends empty and takes the next item, and the drop is reported.
+    Room& hall = *world.Hall;
+    for (const char* container : {"Shelf", "Box"}) {
+        for (RoomObject* object : std::vector<RoomObject*>(hall.GetRoomObjects()))
+            if (dynamic_cast<ItemContainer*>(object) || dynamic_cast<InventoryItem*>(object))
+                hall.RemoveObject(*object);
+        types.Available.clear();
+        store->SetString("Hall", std::string(container) + "-70-45,Apple-79-45");
+        EXPECT_TRUE(world.Hall->LoadState()) << container;
+        auto* holder = hall.FindObjectOfType<ItemContainer>();
+        ASSERT_NE(holder, nullptr) << container;
+        EXPECT_EQ(holder->Item, nullptr) << container;
+        EXPECT_EQ(hall.FindObjectOfType<Apple>(), nullptr) << container;
+        EXPECT_EQ(types.Available["Apple"], 0) << container;
+        auto next = World::Make<Apple>();
+        EXPECT_TRUE(holder->AddItem(*next, true)) << container;
+    }
+    // An item that went into a container clear of every door stays there, and nothing is reported.
+    store->SetString("Hall", "Box-40-45,Apple-42-45");
+    EXPECT_FALSE(world.Hall->LoadState());
+    Box* box = hall.FindAllObjectsOfType<Box>().back();
+    ASSERT_NE(box->Item, nullptr);
+    EXPECT_EQ(box->Item->Container, box);
+}
+
 TEST_F(SaveableRoomTest, LightLevelAndWallColourComeFromTheStoreOrTheSave) {
     world.Hall->SetLightLevel(0.25f);
     EXPECT_FALSE(world.Hall->LoadState());
@@ -286,6 +316,35 @@ TEST_F(SaveableRoomTest, SavingWritesTheLayoutOnlyWhenAskedAndNeverANegativeNumb
     store->SetString("Kitchen", *store->GetString("Kitchen"));
     EXPECT_NO_THROW(world.Kitchen->LoadState());
     EXPECT_FALSE(store->HasKey("Hall"));
+}
+
+TEST_F(SaveableRoomTest, SavedLayoutsWriteEachItemOnceAndForgetAnEmptiedRoom) {
+    SaveableRoom::SaveContents = true;
+    Room& kitchen = *world.Kitchen;
+    // A closed box holding an apple, an open shelf showing one, and a crate.
+    store->SetString("Kitchen", "Box-10-45,Apple-12-45,Shelf-40-45,Apple-44-43,Crate-70-45");
+    ASSERT_FALSE(world.Kitchen->LoadState());
+    SaveableRoom::SaveRooms();
+    // The boxed apple follows its box with the box's numbers; the shown one lies on its shelf.
+    const std::string saved = "Box-10-45,Apple-10-45,Shelf-40-45,Apple-44-36,Crate-70-45";
+    EXPECT_EQ(store->GetString("Kitchen"), saved);
+
+    // Loaded again, the same things stand in the same places.
+    for (RoomObject* object : std::vector<RoomObject*>(kitchen.GetRoomObjects())) kitchen.RemoveObject(*object);
+    ASSERT_FALSE(world.Kitchen->LoadState());
+    EXPECT_EQ(kitchen.FindAllObjectsOfType<Apple>().size(), 1u);
+    ASSERT_NE(kitchen.FindObjectOfType<Box>()->Item, nullptr);
+    ASSERT_NE(kitchen.FindObjectOfType<Shelf>()->Item, nullptr);
+    SaveableRoom::SaveRooms();
+    EXPECT_EQ(store->GetString("Kitchen"), saved);
+
+    // Everything taken out, as the edit mode does: the old layout goes, and the room loads empty.
+    for (RoomObject* object : std::vector<RoomObject*>(kitchen.GetRoomObjects()))
+        if (types.FindType(std::type_index(typeid(*object)))) ItemPlacer::TakeOut(*object);
+    SaveableRoom::SaveRooms();
+    EXPECT_FALSE(store->HasKey("Kitchen"));
+    EXPECT_FALSE(world.Kitchen->LoadState());
+    EXPECT_EQ(kitchen.FindObjectOfType<Crate>(), nullptr);
 }
 
 }  // namespace

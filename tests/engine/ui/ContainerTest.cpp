@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "engine/core/Errors.h"
 #include "engine/graphics/JexImage.h"
 #include "engine/ui/AbsoluteElementWrapper.h"
@@ -120,6 +123,50 @@ TEST(Containers, RoutingFrontChildFirstAndSurvivingChanges) {
     dock->HandleInput(h.Input());
     EXPECT_EQ(leaving->handled, 1);
     EXPECT_TRUE(dock->Children().empty());
+}
+
+TEST(Containers, InputWalkEndsWhenTheListChangesOrAChildFailsAnInvalidOperation) {
+    EngineHarness h;
+    auto dock = std::make_shared<Dock>();
+    // A child that counts its input and then runs its action on the list.
+    struct Acting : UIElement {
+        void HandleInput(JexInputManager&) override {
+            ++handled;
+            if (act) act();
+        }
+        std::function<void()> act;
+        int handled = 0;
+    };
+    auto a = std::make_shared<Acting>();
+    auto b = std::make_shared<Acting>();
+    auto c = std::make_shared<Acting>();
+    auto walk = [&](std::function<void()> act) {
+        a->handled = b->handled = c->handled = 0;
+        c->act = std::move(act);
+        dock->Children() = {a, b, c};
+        dock->HandleInput(h.Input());
+    };
+
+    // The front child takes out the back one: it must not be walked again in its place.
+    walk([&] { dock->Children().erase(dock->Children().begin()); });
+    EXPECT_EQ(c->handled, 1);
+    EXPECT_EQ(b->handled, 0);
+    // The front child adds one at the back: nobody is skipped over or reached twice; the walk ends.
+    walk([&] { dock->Children().insert(dock->Children().begin(), std::make_shared<UIElement>()); });
+    EXPECT_EQ(c->handled, 1);
+    EXPECT_EQ(b->handled + a->handled, 0);
+    // A list changed in place, same length, ends it too.
+    walk([&] { dock->Children()[0] = std::make_shared<UIElement>(); });
+    EXPECT_EQ(b->handled, 0);
+
+    walk([] { throw InvalidOperation("list changed"); });
+    EXPECT_EQ(b->handled + a->handled, 0);
+    c->act = [] { throw std::runtime_error("broken child"); };
+    EXPECT_THROW(dock->HandleInput(h.Input()), std::runtime_error);
+
+    // Unchanged, every visible child gets the input once, front first.
+    walk(nullptr);
+    EXPECT_EQ(a->handled + b->handled + c->handled, 3);
 }
 
 TEST(Frames, NinePatchPieces) {
