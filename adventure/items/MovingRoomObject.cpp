@@ -37,9 +37,13 @@ void MovingRoomObject::HitWall() {
 }
 
 void MovingRoomObject::Bounce() {
+    // Landing no faster than one update's gravity, the object was lying on its floor and sank by
+    // that update's pull alone. Its rebound would pass the rest threshold in long frames (from about
+    // a twelfth of a second) and lift it off with a knock every other update, so it rests instead.
+    const bool fromRest = DY > 0 && DY <= Gravity * updateSeconds;
     DX *= Restitution;
     DY = -(DY * Restitution);
-    if (std::fabs(DY) < Px(5)) {
+    if (fromRest || std::fabs(DY) < Px(5)) {
         DY = 0;
         OnGround = true;
     } else {
@@ -56,6 +60,7 @@ void MovingRoomObject::Hit(float speed, const std::string& soundName) {
 
 void MovingRoomObject::Update(float secondsElapsed) {
     OnGround = false;
+    updateSeconds = secondsElapsed;
     InteractableEntity::Update(secondsElapsed);
 
     AdventureGameState* state = AdventureGameState::Instance;
