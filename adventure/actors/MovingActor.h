@@ -76,10 +76,9 @@ public:
     void SetCollisionPriority(float value) override { RoomObject::SetCollisionPriority(value); }
     void Update(float secondsElapsed) override;
 
+protected:
     /// How many equal parts a frame's velocity step is taken in: one up to a twelfth of a second.
     static int VelocityStepParts(float secondsElapsed);
-
-protected:
     /// An acceleration of the actor's own, per second, that a frame taken in parts adds in each
     /// part; a frame in one part leaves it to the derived class, after the step.
     virtual float SplitStepAcceleration() const { return 0; }

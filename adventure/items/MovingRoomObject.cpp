@@ -37,9 +37,10 @@ void MovingRoomObject::HitWall() {
 }
 
 void MovingRoomObject::Bounce() {
-    // Landing no faster than one update's gravity, the object was lying on its floor and sank by
-    // that update's pull alone. Its rebound would pass the rest threshold in long frames (from about
-    // a twelfth of a second) and lift it off with a knock every other update, so it rests instead.
+    // A landing no faster than one update's gravity is what an object lying on its floor makes in
+    // every update: it sank by that update's pull alone. In long frames (from about a twelfth of a
+    // second) the rebound would pass the rest threshold and lift it off with a knock every other
+    // update, so such a landing ends at rest.
     const bool fromRest = DY > 0 && DY <= Gravity * updateSeconds;
     DX *= Restitution;
     DY = -(DY * Restitution);
