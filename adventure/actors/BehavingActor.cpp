@@ -195,6 +195,9 @@ void BehavingActor::Update(float secondsElapsed) {
         return;
     }
     const float seconds = pausedSeconds + secondsElapsed;
+    // A frame taken in parts had this frame's acceleration added in each part already; what is
+    // left is the catch-up of a pause.
+    const float acceleratedSeconds = VelocityStepParts(secondsElapsed) > 1 ? pausedSeconds : seconds;
     pausedSeconds = 0;
 
     CollidingEntity = nullptr;
@@ -205,7 +208,7 @@ void BehavingActor::Update(float secondsElapsed) {
         CollidingEntity = dynamic_cast<InteractableEntity*>(touched.get());
     }
 
-    DX += seconds * Acceleration;
+    DX += acceleratedSeconds * Acceleration;
 
     ActorBehavior* current = CurrentBehavior();
     if ((!current || !current->ControlsAnimation) && Animation()) {

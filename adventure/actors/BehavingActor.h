@@ -91,6 +91,10 @@ public:
     void Update(float secondsElapsed) override;
     void Draw() override;
 
+protected:
+    /// The behaviours' acceleration, unless paused.
+    float SplitStepAcceleration() const override { return pauseSeconds > 0 ? 0 : Acceleration; }
+
 private:
     std::shared_ptr<LineBucket> sayTextBucket;
     std::vector<std::weak_ptr<ActorBehavior>> behaviorStack;

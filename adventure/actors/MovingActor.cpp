@@ -11,6 +11,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/JexUtil.h"
+#include "engine/core/Truncate.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "engine/input/JexInputManager.h"
@@ -148,6 +149,16 @@ bool MovingActor::CheckBounds() {
     return false;
 }
 
+int MovingActor::VelocityStepParts(float secondsElapsed) {
+    // The lagged drag settles the speed at RunSpeed / 12 only for steps up to a twelfth of a
+    // second; past that it overshoots and settles too fast. A longer frame (a slow machine's, up to
+    // a tenth) takes the step in equal parts no longer than that, shorter frames in one, as ever.
+    constexpr float longestStep = 1.0f / 12.0f;
+    constexpr int mostParts = 120;  // ten seconds; the engine passes a tenth at most
+    if (!(secondsElapsed > longestStep)) return 1;
+    return std::clamp(Jexora::TruncateToInt(std::ceil(secondsElapsed / longestStep)), 1, mostParts);
+}
+
 float MovingActor::CollisionPriority() const { return DX != 0 ? 0.1f : RoomObject::CollisionPriority(); }
 
 void MovingActor::Update(float secondsElapsed) {
@@ -191,11 +202,17 @@ void MovingActor::Update(float secondsElapsed) {
         }
     }
 
-    const float velocity = DX;
-    const float carried = std::fabs(previousDrag) > std::fabs(velocity) ? 0 : velocity - previousDrag;
-    DX = direction * RunSpeed * secondsElapsed + carried;
-    previousDrag = velocity * Drag * secondsElapsed * 15;
-    if (DX != 0 && std::fabs(DX) < static_cast<float>(JexGame::PixelScale)) DX = 0;
+    const int parts = VelocityStepParts(secondsElapsed);
+    const float step = secondsElapsed / static_cast<float>(parts);
+    const float ownAcceleration = parts > 1 ? SplitStepAcceleration() : 0;
+    for (int part = 0; part < parts; ++part) {
+        const float velocity = DX;
+        const float carried = std::fabs(previousDrag) > std::fabs(velocity) ? 0 : velocity - previousDrag;
+        DX = direction * RunSpeed * step + carried;
+        previousDrag = velocity * Drag * step * 15;
+        if (DX != 0 && std::fabs(DX) < static_cast<float>(JexGame::PixelScale)) DX = 0;
+        DX += ownAcceleration * step;
+    }
 
     if (CheckBounds() && containing) SetRoom(containing);
 }

@@ -77,6 +77,11 @@ public:
     void Update(float secondsElapsed) override;
 
 protected:
+    /// How many equal parts a frame's velocity step is taken in: one up to a twelfth of a second.
+    static int VelocityStepParts(float secondsElapsed);
+    /// An acceleration of the actor's own, per second, that a frame taken in parts adds in each
+    /// part; a frame in one part leaves it to the derived class, after the step.
+    virtual float SplitStepAcceleration() const { return 0; }
     /// Plays the sequence unless it is current already.
     void PlayIfNotCurrent(const std::string& sequenceName);
     /// The name held by the animation's current sequence (empty without one); read it again after

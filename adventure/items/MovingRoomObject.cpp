@@ -37,9 +37,14 @@ void MovingRoomObject::HitWall() {
 }
 
 void MovingRoomObject::Bounce() {
+    // A landing no faster than one update's gravity is what an object lying on its floor makes in
+    // every update: it sank by that update's pull alone. In long frames (from about a twelfth of a
+    // second) the rebound would pass the rest threshold and lift it off with a knock every other
+    // update, so such a landing ends at rest.
+    const bool fromRest = DY > 0 && DY <= Gravity * updateSeconds;
     DX *= Restitution;
     DY = -(DY * Restitution);
-    if (std::fabs(DY) < Px(5)) {
+    if (fromRest || std::fabs(DY) < Px(5)) {
         DY = 0;
         OnGround = true;
     } else {
@@ -56,6 +61,7 @@ void MovingRoomObject::Hit(float speed, const std::string& soundName) {
 
 void MovingRoomObject::Update(float secondsElapsed) {
     OnGround = false;
+    updateSeconds = secondsElapsed;
     InteractableEntity::Update(secondsElapsed);
 
     AdventureGameState* state = AdventureGameState::Instance;

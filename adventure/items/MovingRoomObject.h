@@ -44,6 +44,10 @@ public:
 protected:
     /// The room of the zone holding the object in the current update.
     Questrel::Room* newRoom = nullptr;
+
+private:
+    /// The seconds of the current update, which tell a landing from rest.
+    float updateSeconds = 0;
 };
 
 }  // namespace Questrel

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
+#include "tests/adventure/FrameTrace.h"
 #include "tests/adventure/actors/ActorFixtures.h"
 
 namespace QuestrelTest {
@@ -36,6 +39,76 @@ TEST_F(MovingActorTest, WalkingByKeySettlesAtATwelfthOfTheRunSpeedAndStopsCleanl
     EXPECT_EQ(Player().DX, 0);
     EXPECT_LT(frames, 15);
     EXPECT_FLOAT_EQ(Player().CollisionPriority(), Player().RoomObject::CollisionPriority());
+}
+
+// Frames reach the update as long as a tenth of a second. Whatever their length, full input, and
+// a behaviour's acceleration at the run speed, settle the speed at a twelfth of the run speed, and a
+// walk to a spot ends in the first frame in which the middle reaches it. Frames up to a twelfth of
+// a second move exactly as they always have: their traces (speed and position in every frame of a
+// walk by key, its release and a walk to a spot, and of a walk by acceleration beside it) were
+// recorded before frames past that length were mended.
+TEST_F(MovingActorTest, FullInputSettlesAtATwelfthOfTheRunSpeedAtAnyFrameTime) {
+    struct Case {
+        float seconds;
+        std::uint64_t trace;  // 0: longer frames, which move differently now
+    };
+    const Case cases[] = {{1.0f / 240, 0x264c83b7f6e7e87b},
+                          {1.0f / 60, 0x2dcd2712310a4402},
+                          {1.0f / 30, 0x332aac87c1035c12},
+                          {1.0f / 12, 0xc1b6c9eb215f0920},
+                          {0.1f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frames of " << c.seconds << " s");
+        harness.platform.SetStepSeconds(c.seconds);
+        BehavingActor* walker = nullptr;
+        harness.StartInGame([&](FixtureState& state) {
+            world = FixtureWorld::WithPlayer(state, 20);
+            auto made = World::Make<BehavingActor>("Actor");
+            Place(*world.Hall, made, 20);
+            made->Y = world.Hall->FloorMid() - made->Height;
+            walker = made.get();
+        });
+        harness.Step();
+        FrameTrace trace;
+        auto step = [&] {
+            harness.Step();
+            for (const MovingActor* actor : {static_cast<MovingActor*>(&Player()), static_cast<MovingActor*>(walker)}) {
+                trace.Add(actor->DX);
+                trace.Add(actor->X);
+            }
+        };
+        const int second = static_cast<int>(std::ceil(1 / c.seconds));
+        harness.platform.KeyDown(Platform::Key::Right);
+        walker->Acceleration = walker->RunSpeed;
+        float furthest = 0;  // from the promised speed, over the last half second of two
+        for (int frame = 0; frame < 2 * second; ++frame) {
+            step();
+            if (frame >= 3 * second / 2)
+                for (const MovingActor* actor :
+                     {static_cast<MovingActor*>(&Player()), static_cast<MovingActor*>(walker)})
+                    furthest = std::max(furthest, std::fabs(actor->DX - 25 * P));
+        }
+        EXPECT_LT(furthest, 0.25f * P);
+        harness.platform.KeyUp(Platform::Key::Right);
+        walker->Acceleration = 0;
+        for (int frame = 0; frame < second && (Player().DX != 0 || walker->DX != 0); ++frame) step();
+        EXPECT_EQ(Player().DX, 0);
+        EXPECT_EQ(walker->DX, 0);
+
+        const float target = Player().MidX() - 40 * P;
+        Player().GoToX(target);
+        float before = Player().MidX();
+        for (int frame = 0; frame < 4 * second && Player().Moving(); ++frame) {
+            before = Player().MidX();
+            step();
+        }
+        EXPECT_FALSE(Player().Moving());
+        EXPECT_GT(before, target);
+        EXPECT_LE(Player().MidX(), target);
+        if (c.trace != 0) {
+            EXPECT_EQ(trace.Value(), c.trace);
+        }
+    }
 }
 
 TEST_F(MovingActorTest, GoToArrivesOnceAndANearGoToRunsItsActionOnlyOnce) {

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "adventure/items/InventoryItem.h"
 #include "adventure/items/ItemContainer.h"
 #include "adventure/items/OpenableContainer.h"
+#include "engine/sound/JexSound.h"
+#include "engine/sound/SoundEffect.h"
 #include "tests/adventure/FixtureWorld.h"
+#include "tests/adventure/FrameTrace.h"
 
 namespace QuestrelTest {
 namespace {
@@ -51,6 +55,79 @@ TEST_F(ItemsTest, AFallingItemBouncesWithHalfItsSpeedAndComesToRestOnTheFloor) {
     harness.Step(30);
     EXPECT_FLOAT_EQ(item->Y + item->Height, hall.FloorMid());
     EXPECT_EQ(harness.platform.Sounds().size(), sounds);
+}
+
+// A slow machine's frames reach the update as long as a tenth of a second. At any frame time an
+// item lying on the floor stays there without a knock, and a tossed one comes to rest and then
+// does the same. Frames up to a thirtieth of a second move exactly as they always have: their
+// traces (both items' motion and every knock with its loudness) were recorded before longer
+// frames were mended.
+TEST_F(ItemsTest, AnItemAtRestStaysOnItsFloorLineWithoutAKnockAtAnyFrameTime) {
+    const Platform::ClipId knock = harness.Game().AddSound("Bounce")->SoundEffect->Clip();
+    struct Case {
+        float seconds;
+        std::uint64_t trace;  // 0: longer frames, which rest differently now
+    };
+    const Case cases[] = {{1.0f / 240, 0xf914da47f4a48f6c},
+                          {1.0f / 60, 0x4e0a000825b39d77},
+                          {1.0f / 30, 0xeed7739c750ac7cd},
+                          {1.0f / 12, 0},
+                          {0.1f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frames of " << c.seconds << " s");
+        harness.platform.SetStepSeconds(c.seconds);
+        harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
+        harness.Step();
+        Room& hall = *world.Hall;
+        auto lying = Item("Butter");
+        lying->X = hall.StartX + 90 * P;
+        hall.AddObject(lying, hall.FloorMid());
+        auto tossed = Item("Spoon");
+        tossed->X = hall.StartX + 20 * P;
+        hall.AddObject(tossed, hall.FloorMid() - 30 * P);
+        tossed->DX = 12 * P;
+        tossed->DY = -16 * P;
+
+        FrameTrace trace;
+        int knocksBeforeRest = 0;
+        int knocksAtRest = 0;
+        int framesOffTheLine = 0;
+        float restedAfter = -1;
+        const int frames = static_cast<int>(std::ceil(10 / c.seconds));
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::size_t heard = harness.platform.Sounds().size();
+            harness.Step();
+            int knocks = 0;
+            for (std::size_t i = heard; i < harness.platform.Sounds().size(); ++i) {
+                const Platform::RecordedSound& sound = harness.platform.Sounds()[i];
+                if (sound.Clip != knock) continue;
+                ++knocks;
+                trace.Add(sound.Volume);
+            }
+            for (const InventoryItem* item : {lying.get(), tossed.get()}) {
+                trace.Add(item->X);
+                trace.Add(item->Y);
+                trace.Add(item->DX);
+                trace.Add(item->DY);
+            }
+            trace.Add(static_cast<std::uint32_t>(knocks));
+            if (restedAfter < 0 && tossed->OnGround && tossed->DY == 0) restedAfter = frame * c.seconds;
+            (restedAfter < 0 ? knocksBeforeRest : knocksAtRest) += knocks;
+            for (const InventoryItem* item : {lying.get(), tossed.get()}) {
+                const bool resting = item == lying.get() || restedAfter >= 0;
+                if (resting && !(item->OnGround && item->DY == 0 && item->Y == item->FloorLevel - item->Height))
+                    ++framesOffTheLine;
+            }
+        }
+        EXPECT_GE(knocksBeforeRest, 1);  // the toss lands with a knock
+        EXPECT_GE(restedAfter, 0);
+        EXPECT_LT(restedAfter, 4);
+        EXPECT_EQ(knocksAtRest, 0);
+        EXPECT_EQ(framesOffTheLine, 0);
+        if (c.trace != 0) {
+            EXPECT_EQ(trace.Value(), c.trace);
+        }
+    }
 }
 
 TEST_F(ItemsTest, WallsStopAnItemWhereThereIsNoWayOutAndOpenSideDoorsLetItThrough) {

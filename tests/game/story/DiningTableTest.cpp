@@ -74,11 +74,24 @@ TEST_F(DiningTableTest, TheSixthSideDishSetsTheTableAndThePlayerServesIt) {
     EXPECT_TRUE(Player().Frozen);
     EXPECT_EQ(Player().Text(), "Cranberry Sauce, check!");
 
-    StepSeconds(3.2f);
+    // The serving walk ends in the first frame in which the player's middle reaches the dish's: it
+    // was short of it the frame before and is at or past it now, by at most that frame's travel.
+    const float start = Player().MidX();
+    float before = start;
+    auto stepWatchingTheWalk = [&](float seconds) {
+        for (int frame = static_cast<int>(seconds / stepSeconds) + 1; frame > 0; --frame) {
+            const float last = Player().MidX();
+            Step();
+            if (Player().MidX() != last) before = last;
+        }
+    };
+    stepWatchingTheWalk(3.2f);
     EXPECT_EQ(Player().Text(), "Just need the brollo, now!");
-    StepSeconds(4);
+    stepWatchingTheWalk(4);
     EXPECT_FALSE(Player().Frozen);
-    EXPECT_NEAR(Player().MidX(), sauce->MidX(), Px(2));
+    const float way = sauce->MidX() > start ? 1.0f : -1.0f;
+    EXPECT_LT((before - sauce->MidX()) * way, 0);
+    EXPECT_GE((Player().MidX() - sauce->MidX()) * way, 0);
 }
 
 TEST_F(DiningTableTest, TheTableRefusesWhatItIsNotReadyFor) {

@@ -179,9 +179,24 @@ TEST_F(EndingTest, DinnerThenTheNightSceneWithThePieThenTheCreditsStepByStep) {
     // The line, then the walk in front of the extra chair, then seated two pixels up.
     EXPECT_NEAR(SecondsUntil([&] { return !Player().Speaking; }, 5, "the end of the line"), 3, 0.15f);
     EXPECT_FLOAT_EQ(Player().Depth(), chair->Depth() - 0.001f);
-    SecondsUntil([&] { return InScene<EndSequence>(); }, 10, "the arrival at the chair");
+    // The walk ends in the first frame in which the player's middle reaches the chair's: it was
+    // short of it the frame before and is at or past it now, by at most that frame's travel.
+    const float start = Player().MidX();
+    float before = start;
+    float last = start;
+    SecondsUntil(
+        [&] {
+            if (Player().MidX() != last) {
+                before = last;
+                last = Player().MidX();
+            }
+            return InScene<EndSequence>();
+        },
+        10, "the arrival at the chair");
     EXPECT_EQ(Player().DX, 0);
-    EXPECT_NEAR(Player().MidX(), chair->MidX(), Px(1));
+    const float way = chair->MidX() > start ? 1.0f : -1.0f;
+    EXPECT_LT((before - chair->MidX()) * way, 0);
+    EXPECT_GE((Player().MidX() - chair->MidX()) * way, 0);
     EXPECT_FLOAT_EQ(Player().Y, dining.FloorMid() - Player().Height - Px(2));
 
     // Dinner: eating, three lines, the fade; the night scene 21 seconds after the arrival.
