@@ -40,6 +40,23 @@ TEST_F(PauseMenuTest, ContinueIsSelectedEachTimeAndClosingResumesTheGame) {
     EXPECT_EQ(menu->Menu()->SelectedIndex(), 0);
 }
 
+TEST_F(PauseMenuTest, TheEscapeThatClosesAPopupDoesNotAlsoOpenTheMenu) {
+    menu = std::make_shared<PauseMenuState>(std::vector<std::shared_ptr<GameMenuItem>>{}, true, true);
+    harness.Game().AddGameState("PauseMenu", menu);
+    harness.StartInGame([](FixtureState&) {});
+    harness.Step();
+    harness.State().ShowBackPopup("Nothing more to see.");
+    harness.Step(2);
+    harness.Press(Platform::Key::Escape);  // both "MenuBack" and "ShowPauseMenu"
+    harness.Step(2);
+    EXPECT_EQ(harness.State().PopupCount(), 0);
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "InGame");
+    EXPECT_FALSE(harness.Game().Paused());
+    harness.Press(Platform::Key::Escape);  // a fresh press with no popup open does open it
+    harness.Step();
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "PauseMenu");
+}
+
 TEST_F(PauseMenuTest, StartOverDeletesProgressOnlyWhenTheGameSaves) {
     Open(false);
     JexSaveState::SetBool("SomeFlag", true);
