@@ -5,6 +5,7 @@
 
 #include "adventure/hud/PauseMenuState.h"
 #include "engine/save/JexSaveState.h"
+#include "engine/ui/DialogInput.h"
 #include "engine/ui/GameMenu.h"
 #include "tests/adventure/AdventureHarness.h"
 
@@ -52,6 +53,19 @@ TEST_F(PauseMenuTest, TheEscapeThatClosesAPopupDoesNotAlsoOpenTheMenu) {
     EXPECT_EQ(harness.State().PopupCount(), 0);
     EXPECT_EQ(harness.Game().CurrentGameStateName(), "InGame");
     EXPECT_FALSE(harness.Game().Paused());
+
+    // A "Back" that stays open and acts: its click is taken all the same.
+    int backs = 0;
+    harness.State().ShowPopup("Page two", {DialogInput(
+                                              "MenuBack", "Back", [&] { ++backs; }, false)});
+    harness.Step(2);
+    harness.Press(Platform::Key::Escape);
+    harness.Step(2);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "InGame");
+    harness.State().CloseAllPopups();
+    harness.Step();
+
     harness.Press(Platform::Key::Escape);  // a fresh press with no popup open does open it
     harness.Step();
     EXPECT_EQ(harness.Game().CurrentGameStateName(), "PauseMenu");
