@@ -168,7 +168,7 @@ bool JexInputManager::WasClicked(const std::string& name, ClickSender sender) {
         return true;
     }
     if (VirtualPressLost(name)) {
-        // The press this sender saw slid off its button: it can never click for it.
+        // The press this sender saw was lost (slid off its button or cancelled): it never clicks.
         auto request = clickRequests.find(sender);
         if (request != clickRequests.end() && request->second == name) clickRequests.erase(request);
         if (sender != 0 && !clickRequests.contains(sender)) return false;
