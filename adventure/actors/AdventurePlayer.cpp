@@ -169,6 +169,12 @@ void AdventurePlayer::Update(float secondsElapsed) {
 
     if (!CanAct()) {
         if (state) state->SetActionContext({}, {});
+        // A press seen before the player stopped may end unseen; only presses that begin while
+        // the player can act may act.
+        if (Jexora::JexInputManager* input = JexGame::InputManager.get()) {
+            input->ForgetClickRequest(interactSender);
+            input->ForgetClickRequest(itemSender);
+        }
         return;
     }
     if (velocityBefore != 0 && DX == 0) UpdateContext();

@@ -95,9 +95,16 @@ const JexInputManager::MappingList* JexInputManager::FindMappings(const std::str
 void JexInputManager::Update(float secondsElapsed) {
     std::swap(pressed, lastPressed);
     pressed.clear();
+    std::swap(held, lastHeld);
+    held.clear();
+    releasedHeld.clear();
     secondsSinceLastTap += secondsElapsed;
     gamePadManager.Update(secondsElapsed);
     pressedCleared = false;
+    // On focus loss the platform lets go of every key, button and finger at once; none of those
+    // ends was the player's, so no press of before may click afterwards.
+    focusLost = Frame().FocusLost;
+    if (focusLost) clickRequests.clear();
 }
 
 template <typename Test>
@@ -126,15 +133,27 @@ bool JexInputManager::WasPressed(const std::string& name) {
     });
 }
 
+bool JexInputManager::VirtualRelease(const std::string& name) const {
+    if (!lastPressed.contains(name) || pressed.contains(name)) return false;
+    return !lastHeld.contains(name) || releasedHeld.contains(name);
+}
+
+bool JexInputManager::VirtualPressLost(const std::string& name) const {
+    return lastPressed.contains(name) && !pressed.contains(name) && !VirtualRelease(name);
+}
+
 bool JexInputManager::WasReleased(const std::string& name) {
     if (pressedCleared) return false;
-    if (lastPressed.contains(name) && !pressed.contains(name)) return true;
+    if (VirtualRelease(name)) return true;
+    if (focusLost) return false;
     return AnyMapping(name, [&](IInputMapping& mapping) { return mapping.WasReleased(*this); });
 }
 
 void JexInputManager::ForgetSender(ClickSender sender) {
     if (sender != 0) clickRequests.erase(sender);
 }
+
+void JexInputManager::ForgetClickRequest(ClickSender sender) { ForgetSender(sender); }
 
 bool JexInputManager::WasClicked(const std::string& name, ClickSender sender) {
     if (pressedCleared) return false;
@@ -144,16 +163,22 @@ bool JexInputManager::WasClicked(const std::string& name, ClickSender sender) {
         else if (!clickRequests.contains(sender))
             return false;
     }
-    if (lastPressed.contains(name) && !pressed.contains(name)) {
+    if (VirtualRelease(name)) {
         ForgetSender(sender);
         return true;
+    }
+    if (VirtualPressLost(name)) {
+        // The press this sender saw was lost (slid off its button or cancelled): it never clicks.
+        auto request = clickRequests.find(sender);
+        if (request != clickRequests.end() && request->second == name) clickRequests.erase(request);
+        if (sender != 0 && !clickRequests.contains(sender)) return false;
     }
     auto found = inputMappings.find(name);
     if (found == inputMappings.end()) return false;
     std::shared_ptr<MappingList> list = found->second;
     for (std::size_t i = 0; i < list->size(); ++i) {
         std::shared_ptr<IInputMapping> mapping = (*list)[i];
-        if (mapping->WasReleased(*this) || mapping->CheckRepeat(*this, FrameSeconds())) {
+        if ((!focusLost && mapping->WasReleased(*this)) || mapping->CheckRepeat(*this, FrameSeconds())) {
             ForgetSender(sender);
             return true;
         }
@@ -179,6 +204,18 @@ bool JexInputManager::GetInitialInput(bool, bool) {
 }
 
 void JexInputManager::AddPressed(const std::string& key) { pressed.insert(key); }
+
+void JexInputManager::AddHeld(const std::string& key) {
+    pressed.insert(key);
+    held.insert(key);
+}
+
+void JexInputManager::ReleaseHeld(const std::string& key) {
+    // Another pointer may have held the name earlier in this frame; the press ends here all the same.
+    pressed.erase(key);
+    held.erase(key);
+    releasedHeld.insert(key);
+}
 
 bool JexInputManager::UseControllerAsPrimaryInput() {
     if (RequireController) return true;
@@ -317,17 +354,33 @@ void JexInputManager::UpdateUserInterface(JexUI& userInterface) {
     bool mouseAsTouch = Platform::Current().Services().IsDevelopmentEnvironment() ||
                         (AppStore::StoreType != EAppStore::WiiU && AppStore::StoreType != EAppStore::N3DS);
     if (mouseAsTouch && TouchCount == 0) {
+        // The mouse is one pointer: its touch begins when the first button goes down and ends
+        // when the last is let go, so a second button neither presses nor releases anything.
         JexMath::Vector2 position = JexTouch::FromDevicePosition(frame.MouseX, frame.MouseY);
+        bool anyHeld = false, anyDown = false, anyUp = false;
         for (int button = 0; button < 3; ++button) {
-            if (frame.MouseHeld[button]) TouchCount = 1;
-            if (frame.MouseDown[button])
+            anyHeld = anyHeld || frame.MouseHeld[button];
+            anyDown = anyDown || frame.MouseDown[button];
+            anyUp = anyUp || frame.MouseUp[button];
+        }
+        if (anyHeld) TouchCount = 1;
+        // Let go by the platform on focus loss rather than by the player: a cancelled touch.
+        const EJexTouchState lift = focusLost ? EJexTouchState::Invalid : EJexTouchState::Released;
+        if (!mouseTouchDown) {
+            if (anyDown) {
+                mouseTouchDown = true;
                 HandleTouch(userInterface, JexTouch(position, EJexTouchState::Pressed, 0));
-            else if (frame.MouseUp[button])
-                HandleTouch(userInterface, JexTouch(position, EJexTouchState::Released, 0));
-            else if (frame.MouseHeld[button])
-                HandleTouch(userInterface,
-                            JexTouch(position,
-                                     position != lastMousePosition ? EJexTouchState::Moved : EJexTouchState::Held, 0));
+            } else if (anyUp && !anyHeld) {
+                // The end of a press from before the mouse stood in for a touch; nothing took it up.
+                HandleTouch(userInterface, JexTouch(position, lift, 0));
+            }
+        } else if (!anyHeld) {
+            mouseTouchDown = false;
+            HandleTouch(userInterface, JexTouch(position, lift, 0));
+        } else {
+            HandleTouch(
+                userInterface,
+                JexTouch(position, position != lastMousePosition ? EJexTouchState::Moved : EJexTouchState::Held, 0));
         }
         lastMousePosition = position;
     }

@@ -73,7 +73,17 @@ public:
     bool GetInitialInput(bool needInitialPress, bool assignPlayer);
 
     // Virtual presses.
+    /// Presses the name for this frame; the first frame without it is its release.
     void AddPressed(const std::string& key);
+    /// Presses the name for a pointer that holds it, in every frame it is held. The first frame
+    /// without it is a release only when ReleaseHeld names it in that frame; otherwise the press
+    /// was lost (the pointer slid off, was cancelled or the focus went) and ends with neither a
+    /// release nor a click.
+    void AddHeld(const std::string& key);
+    /// The pointer that held the name was lifted on it: the press ends in this frame as a release.
+    void ReleaseHeld(const std::string& key);
+    /// The sender can no longer act: a press that it saw begin no longer clicks for it.
+    void ForgetClickRequest(ClickSender sender);
     /// Discards the edges of the current frame until the next Update.
     void ClearPressed() { pressedCleared = true; }
 
@@ -109,9 +119,21 @@ private:
     template <typename Test>
     bool AnyMapping(const std::string& name, Test test);
     void ForgetSender(ClickSender sender);
+    /// The end of a virtual press in this frame: the name was pressed in the last frame, not in
+    /// this one, and ended as a release rather than lost.
+    bool VirtualRelease(const std::string& name) const;
+    bool VirtualPressLost(const std::string& name) const;
 
     std::unordered_set<std::string> pressed;
     std::unordered_set<std::string> lastPressed;
+    /// Names among the presses that a pointer holds, this frame and the last.
+    std::unordered_set<std::string> held;
+    std::unordered_set<std::string> lastHeld;
+    std::unordered_set<std::string> releasedHeld;
+    /// The platform let go of everything held this frame: its ends are cancellations.
+    bool focusLost = false;
+    /// Whether the mouse stands in for one touch now; its buttons together make one pointer.
+    bool mouseTouchDown = false;
     bool pressedCleared = false;
     float secondsSinceLastTap = 0;
     JexMath::Vector2 lastTapPosition;

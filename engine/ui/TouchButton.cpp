@@ -89,7 +89,8 @@ bool TouchButton::HandleTouch(const JexTouch& touch) {
     std::shared_ptr<UIElement> self = weak_from_this().lock();
     switch (touch.TouchState) {
         case EJexTouchState::Pressed:
-            if (PressAction) {
+            // A second finger on a button already held joins the press under way.
+            if (PressAction && !gotInitialPress) {
                 Callback action = PressAction;
                 action();
             }
@@ -102,6 +103,10 @@ bool TouchButton::HandleTouch(const JexTouch& touch) {
             break;
         case EJexTouchState::Released:
             if (!gotInitialPress) break;
+            // The press ends at its first release: other fingers still on the button are ignored
+            // from here, so an entry runs once and a toggle flips once per press.
+            gotInitialPress = false;
+            if (!Name.empty()) Input().ReleaseHeld(Name);
             if (IsToggleButton) {
                 if (toggleGroup && !CanUnToggleInGroup && Pressed) {
                     UnpressOthersInGroup();
@@ -126,27 +131,34 @@ bool TouchButton::HandleGesture(const JexGesture& gesture) {
     return handled || !AllowMultiTouch;
 }
 
+JexInputManager& TouchButton::Input() {
+    JexInputManager* input = JexGame::InputManager.get();
+    if (!input) throw InvalidOperation("TouchButton needs the game's input manager");
+    return *input;
+}
+
 void TouchButton::Touched() {
     if (DoRepeat) {
         secondsSinceRepeat += JexGame::Instance ? JexGame::Instance->SecondsElapsed() : 0.0f;
+        bool repeat = false;
         if (inInitialRepeat) {
             if (secondsSinceRepeat > InitialDelay) {
                 inInitialRepeat = false;
                 secondsSinceRepeat -= InitialDelay;
-                WasClicked();
-                return;
+                repeat = true;
             }
         } else if (secondsSinceRepeat > RepeatDelay) {
             secondsSinceRepeat -= RepeatDelay;
+            repeat = true;
+        }
+        if (repeat) {
+            // The name rests for this frame, and that gap is a release of it, so a repeat clicks.
+            if (!Name.empty()) Input().ReleaseHeld(Name);
             WasClicked();
             return;
         }
     }
-    if (!Name.empty()) {
-        std::shared_ptr<JexInputManager> input = JexGame::InputManager;
-        if (!input) throw InvalidOperation("TouchButton needs the game's input manager");
-        input->AddPressed(Name);
-    }
+    if (!Name.empty()) Input().AddHeld(Name);
 }
 
 void TouchButton::WasClicked() {

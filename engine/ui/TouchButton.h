@@ -10,6 +10,8 @@
 
 namespace Jexora {
 
+class JexInputManager;
+
 /// Turns touches on an area of the screen into named input: while a finger that began on the
 /// button rests on it, the button presses its input name each frame, so game code reads it like a
 /// key. Can also run its own actions, click, repeat, toggle and sit in a toggle group.
@@ -76,6 +78,7 @@ private:
     /// Every other live button of this button's group gets Pressed false.
     void UnpressOthersInGroup();
     void Hold();
+    static JexInputManager& Input();
 
     std::optional<std::string> toggleGroup;
     bool lastPressed = false;

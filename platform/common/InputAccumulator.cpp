@@ -25,6 +25,9 @@ float Shape(PadAxis axis, float value) {
     return std::clamp(value, -1.0f, 1.0f);
 }
 
+/// Stands for the mouse's position and presence in the list of controls whose events wait.
+const std::uint64_t MousePointer = Control(5, 0);
+
 }  // namespace
 
 void InputAccumulator::KeyDown(Key key) { pending.emplace_back(Kind::KeyDown, static_cast<int>(key)); }
@@ -73,6 +76,22 @@ std::optional<std::uint64_t> InputAccumulator::FlippedControl(const Event& e) {
         default:
             return std::nullopt;
     }
+}
+
+bool InputAccumulator::AnyMouseButtonChanged() const {
+    for (int b = 0; b < 3; ++b)
+        if (Contains(changed, Control(2, b))) return true;
+    return false;
+}
+
+bool InputAccumulator::MovesAway(const Event& e) const {
+    if (e.What == Kind::MouseMove) return e.X != frame.MouseX || e.Y != frame.MouseY || !frame.MousePresent;
+    if (e.What == Kind::TouchMove) {
+        for (const Touch& t : frame.Touches)
+            if (t.Id == e.A && t.Phase != TouchPhase::Ended && t.Phase != TouchPhase::Cancelled)
+                return e.X != t.X || e.Y != t.Y;
+    }
+    return true;
 }
 
 Pad* InputAccumulator::FindPad(int id) {
@@ -263,16 +282,31 @@ const InputFrame& InputAccumulator::NextFrame() {
     events.swap(pending);
     for (Event& e : events) {
         auto control = FlippedControl(e);
+        const bool mouse = e.What == Kind::MouseMove || e.What == Kind::MouseLeave || e.What == Kind::MouseButton;
         bool wait = holdAll || (control && Contains(blocked, *control));
-        // Moves of a finger whose earlier change waits must wait too, to keep their order.
-        if (!wait && (e.What == Kind::TouchMove) && Contains(blocked, Control(3, e.A))) wait = true;
+        // Moves of a finger whose earlier change waits must wait too, to keep their order; so
+        // must every mouse event after a move that waits, to happen where it did.
+        if (!wait && e.What == Kind::TouchMove && Contains(blocked, Control(3, e.A))) wait = true;
+        if (!wait && mouse && Contains(blocked, MousePointer)) wait = true;
+        // A press or a lift is reported where it happened: moves after it wait for the next frame.
+        // (A move to where the pointer already is changes nothing and need not wait.)
+        if (!wait && e.What == Kind::TouchMove && Contains(changed, Control(3, e.A)) && MovesAway(e)) {
+            wait = true;
+            blocked.push_back(Control(3, e.A));
+        }
+        if (!wait && (e.What == Kind::MouseMove || e.What == Kind::MouseLeave) && AnyMouseButtonChanged() &&
+            MovesAway(e))
+            wait = true;
         if (!wait && !Apply(e)) {
             wait = true;
             if (control) blocked.push_back(*control);
             if (e.What == Kind::FocusLost || e.What == Kind::PadRemoved || e.What == Kind::PadAdded) holdAll = true;
         }
+        // The frame that lets go of everything shows nothing else: what follows is the next frame's.
+        if (!wait && e.What == Kind::FocusLost) holdAll = true;
         if (wait) {
             if (e.What == Kind::FocusLost) holdAll = true;
+            if (e.What == Kind::MouseMove || e.What == Kind::MouseLeave) blocked.push_back(MousePointer);
             deferred.push_back(std::move(e));
         }
     }

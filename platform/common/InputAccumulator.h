@@ -1,7 +1,9 @@
 #pragma once
 // Turns a stream of input events into one snapshot per frame. A control that changes twice inside
 // one frame (a click, a tap, a key pressed and released) shows its second change in the next
-// frame, so that neither is lost; key repeat is dropped; losing focus releases all that is held.
+// frame, so that neither is lost; a press or a lift is reported where it happened, and moves that
+// follow it wait for the next frame; key repeat is dropped; losing focus lets go of all that is held
+// and marks the frame, so that the engine can take those ends for cancellations.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,6 +80,9 @@ private:
     /// Applies one event; false when it must wait for the next frame.
     bool Apply(const Event& e);
     void ReleaseAll();
+    bool AnyMouseButtonChanged() const;
+    /// Whether a move or a leave would change where the pointer or the finger is.
+    bool MovesAway(const Event& e) const;
     Pad* FindPad(int id);
 
     std::vector<Event> pending;

@@ -206,7 +206,7 @@ TEST(HeadlessPlatform, ClickAndTapInsideOneFrameArriveOverTwoFrames) {
     EXPECT_FLOAT_EQ(seen[0].MouseY, 20);
     ASSERT_EQ(seen[0].Touches.size(), 1u);
     EXPECT_EQ(seen[0].Touches[0].Phase, TouchPhase::Began);
-    EXPECT_FLOAT_EQ(seen[0].Touches[0].X, 3);
+    EXPECT_FLOAT_EQ(seen[0].Touches[0].X, 1);  // where it went down; the move waits a frame
     ASSERT_EQ(seen[1].Touches.size(), 1u);
     EXPECT_EQ(seen[1].Touches[0].Phase, TouchPhase::Ended);
     EXPECT_FLOAT_EQ(seen[1].Touches[0].X, 5);
@@ -214,6 +214,43 @@ TEST(HeadlessPlatform, ClickAndTapInsideOneFrameArriveOverTwoFrames) {
     EXPECT_EQ(seen[0].KeysDown, std::vector<Key>{Key::A});
     EXPECT_EQ(seen[1].KeysUp, std::vector<Key>{Key::A});
     EXPECT_TRUE(seen[2].KeysHeld.empty() && seen[2].KeysDown.empty() && seen[2].KeysUp.empty());
+}
+
+TEST(HeadlessPlatform, APressOrALiftIsReportedWhereItHappenedAndLaterMovesWait) {
+    HeadlessPlatform platform;
+    ScriptApp app;
+    std::vector<InputFrame> seen;
+    app.Frame = [&] { seen.push_back(platform.Input().Frame()); };
+    platform.Start(app);
+
+    platform.MouseMove(10, 20);
+    platform.MouseButton(0, true);
+    platform.MouseMove(30, 40);
+    platform.MouseMove(31, 41);
+    platform.TouchDown(7, 1, 2);
+    platform.TouchMove(7, 3, 4);
+    platform.Step(1);
+    platform.MouseButton(0, false);
+    platform.MouseMove(50, 60);
+    platform.MouseButton(1, true);  // after a move that waits, so it waits too
+    platform.Step(2);
+    ASSERT_EQ(seen.size(), 3u);
+
+    EXPECT_TRUE(seen[0].MouseDown[0]);
+    EXPECT_FLOAT_EQ(seen[0].MouseX, 10);
+    ASSERT_EQ(seen[0].Touches.size(), 1u);
+    EXPECT_EQ(seen[0].Touches[0].Phase, TouchPhase::Began);
+    EXPECT_FLOAT_EQ(seen[0].Touches[0].X, 1);
+
+    EXPECT_TRUE(seen[1].MouseUp[0]);
+    EXPECT_FLOAT_EQ(seen[1].MouseX, 31);
+    EXPECT_FALSE(seen[1].MouseHeld[1]);
+    ASSERT_EQ(seen[1].Touches.size(), 1u);
+    EXPECT_EQ(seen[1].Touches[0].Phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(seen[1].Touches[0].X, 3);
+
+    EXPECT_FLOAT_EQ(seen[2].MouseX, 50);
+    EXPECT_TRUE(seen[2].MouseDown[1]);
 }
 
 TEST(HeadlessPlatform, FingersAreListedEveryFrameAndFocusLossReleasesAll) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "adventure/hud/ActionContextDisplay.h"
@@ -96,6 +97,41 @@ TEST_F(PlayerTest, InteractPromptsActAndVanishWhileWalking) {
     harness.Step();
     harness.platform.KeyUp(Platform::Key::X);
     harness.Step(2);
+    EXPECT_EQ(thing->Uses, 1);
+}
+
+TEST_F(PlayerTest, APressThatBeganWhileThePlayerCouldNotActNeverInteracts) {
+    auto thing = World::Make<Thing>();
+    Place(*world.Hall, thing, 45);
+    harness.Step(2);
+    ASSERT_EQ(player->InteractPrompt(), "Use Thing");
+    struct Case {
+        const char* name;
+        std::function<void()> stop, resume;
+    };
+    const Case cases[] = {
+        {"popup", [&] { State().ShowPopup("Hi", {}); }, [&] { State().CloseAllPopups(); }},
+        {"frozen", [&] { player->Freeze(); }, [&] { player->Unfreeze(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The player sees a press begin; its release falls while the player cannot act.
+        harness.platform.KeyDown(Platform::Key::X);
+        harness.Step();
+        c.stop();
+        harness.Step();
+        harness.platform.KeyUp(Platform::Key::X);
+        harness.Step(2);
+        // The next press begins while it still cannot act, and ends once it can.
+        harness.platform.KeyDown(Platform::Key::X);
+        harness.Step(2);
+        c.resume();
+        harness.Step();
+        harness.platform.KeyUp(Platform::Key::X);
+        harness.Step(2);
+        EXPECT_EQ(thing->Uses, 0);
+    }
+    Press(Platform::Key::X);
     EXPECT_EQ(thing->Uses, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "adventure/hud/PauseMenuState.h"
 #include "engine/save/JexSaveState.h"
+#include "engine/ui/DialogInput.h"
 #include "engine/ui/GameMenu.h"
 #include "tests/adventure/AdventureHarness.h"
 
@@ -38,6 +39,36 @@ TEST_F(PauseMenuTest, ContinueIsSelectedEachTimeAndClosingResumesTheGame) {
     harness.Game().PushGameState("PauseMenu", false);
     harness.Step();
     EXPECT_EQ(menu->Menu()->SelectedIndex(), 0);
+}
+
+TEST_F(PauseMenuTest, TheEscapeThatClosesAPopupDoesNotAlsoOpenTheMenu) {
+    menu = std::make_shared<PauseMenuState>(std::vector<std::shared_ptr<GameMenuItem>>{}, true, true);
+    harness.Game().AddGameState("PauseMenu", menu);
+    harness.StartInGame([](FixtureState&) {});
+    harness.Step();
+    harness.State().ShowBackPopup("Nothing more to see.");
+    harness.Step(2);
+    harness.Press(Platform::Key::Escape);  // both "MenuBack" and "ShowPauseMenu"
+    harness.Step(2);
+    EXPECT_EQ(harness.State().PopupCount(), 0);
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "InGame");
+    EXPECT_FALSE(harness.Game().Paused());
+
+    // A "Back" that stays open and acts: its click is taken all the same.
+    int backs = 0;
+    harness.State().ShowPopup("Page two", {DialogInput(
+                                              "MenuBack", "Back", [&] { ++backs; }, false)});
+    harness.Step(2);
+    harness.Press(Platform::Key::Escape);
+    harness.Step(2);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "InGame");
+    harness.State().CloseAllPopups();
+    harness.Step();
+
+    harness.Press(Platform::Key::Escape);  // a fresh press with no popup open does open it
+    harness.Step();
+    EXPECT_EQ(harness.Game().CurrentGameStateName(), "PauseMenu");
 }
 
 TEST_F(PauseMenuTest, StartOverDeletesProgressOnlyWhenTheGameSaves) {

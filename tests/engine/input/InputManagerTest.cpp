@@ -73,6 +73,29 @@ TEST(InputManager, ClickSendersOnlySeeThePressesTheySawBegin) {
     EXPECT_EQ(anyClicks, (std::vector<bool>{false, false, true, false}));
 }
 
+TEST(InputManager, AClickOrForgettingUsesUpTheListenersRequest) {
+    EngineHarness h;
+    JexInputManager& input = h.Input();
+    const JexInputManager::ClickSender listener = JexInputManager::NewClickSender();
+    // A press it sees and its click; then a press that begins in a frame it does not ask.
+    std::vector<bool> clicks;
+    for (int frame = 0; frame < 6; ++frame) {
+        h.Step();
+        if (frame == 0 || frame == 3) input.AddPressed("Item");
+        if (frame != 3) clicks.push_back(input.WasClicked("Item", listener));
+    }
+    EXPECT_EQ(clicks, (std::vector<bool>{false, true, false, false, false}));
+
+    // A listener that forgets its request gets no click from the press it saw begin.
+    h.Step();
+    input.AddPressed("Item");
+    EXPECT_FALSE(input.WasClicked("Item", listener));
+    input.ForgetClickRequest(listener);
+    h.Step();
+    EXPECT_FALSE(input.WasClicked("Item", listener));
+    EXPECT_TRUE(input.WasClicked("Item"));
+}
+
 TEST(InputManager, KeyMappingWithModifier) {
     EngineHarness h;
     JexInputManager& input = h.Input();

@@ -133,6 +133,18 @@ TEST_F(PickerFixture, HeldArrowRaisesGreenAndSelectFinishes) {
 
 TEST_F(PickerFixture, EnterRGBExplainsOnceThenOpensTheKeyboard) {
     JexSaveState::DeleteKey("DontShowEnterRGBPopupAgain");
+    // A press that slides off the button and lifts elsewhere does not enter anything.
+    auto enter = FindButton(h.UI().RootUIElement(), "EnterRGB");
+    ASSERT_TRUE(enter);
+    const JexMath::Vector2 button = enter->ContentLayout().Center();
+    h.TouchDown(1, button);
+    h.Step();
+    h.TouchMove(1, button + JexMath::Vector2{0, 300});
+    h.Step();
+    h.TouchUp(1, button + JexMath::Vector2{0, 300});
+    h.Step(2);
+    EXPECT_EQ(state->PopupCount(), 1);
+
     h.Input().AddPressed("EnterRGB");
     h.Step(2);
     EXPECT_EQ(state->PopupCount(), 2);  // the explanation over the picker

@@ -156,6 +156,16 @@ TEST(AboutDialog, WebsiteStaysOpenContinueClosesAndSocialButtonsOpenPages) {
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_EQ(urls[0], JexGame::WebsiteURL);
     EXPECT_EQ(urls[1], AboutDialog::FacebookURL);
+
+    // A press that slides off a link and lifts elsewhere opens nothing.
+    const JexMath::Vector2 link = social->ContentLayout().Center();
+    f.h.TouchDown(1, link);
+    f.h.Step();
+    f.h.TouchMove(1, link + JexMath::Vector2{0, 200});
+    f.h.Step();
+    f.h.TouchUp(1, link + JexMath::Vector2{0, 200});
+    f.h.Step(3);
+    EXPECT_EQ(urls.size(), 2u);
     f.h.Tap(Key::Enter);
     EXPECT_EQ(f.State->PopupCount(), 0);
 }

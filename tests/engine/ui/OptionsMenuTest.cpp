@@ -144,6 +144,22 @@ TEST_F(MenuFixture, SelectionHighlightsAndSounds) {
     EXPECT_THROW(menu->SetMenuItems({}), ArgumentError);
 }
 
+TEST_F(MenuFixture, AValueCellActsOnlyForAPressLiftedOnIt) {
+    Select(2);
+    h.Step();
+    const JexMath::Vector2 cell = difficulty->ValueText()->ContentLayout().Center();
+    const JexMath::Vector2 away = cell + JexMath::Vector2{0, 300};
+    h.TouchDown(1, cell);
+    h.Step();
+    h.TouchMove(1, away);
+    h.Step();
+    h.TouchUp(1, away);
+    h.Step(3);
+    EXPECT_EQ(settings.Difficulty, 2);
+    h.Tap(cell);
+    EXPECT_NE(settings.Difficulty, 2);
+}
+
 TEST_F(MenuFixture, WrongPropertiesRaise) {
     auto target = JexUtil::PropertyTarget::Of(settings);
     EXPECT_THROW(PercentOptionsMenuItem("x", target, "Lives"), InvalidOperation);

@@ -183,6 +183,97 @@ TEST(PopupGameState, ThePressThatClosesAPopupNeverReachesTheMenuBelow) {
     EXPECT_EQ(tapped, 1);
 }
 
+TEST(PopupGameState, APressThatLeavesYesSlidesOntoItOrLosesTheFocusNeverConfirms) {
+    PopupFixture f;
+    int confirmed = 0;
+    std::shared_ptr<InputDialog> dialog;
+    auto yes = [&] { return f.ButtonCenter(dialog, 0); };
+    auto off = [&] { return yes() + JexMath::Vector2{0, 150}; };  // the dark background below
+    auto press = [&](bool mouse, JexMath::Vector2 p) {
+        if (mouse) {
+            f.h.MouseMove(p);
+            f.h.platform.MouseButton(0, true);
+        } else {
+            f.h.TouchDown(1, p);
+        }
+    };
+    auto move = [&](bool mouse, JexMath::Vector2 p) { mouse ? f.h.MouseMove(p) : f.h.TouchMove(1, p); };
+    auto lift = [&](bool mouse, JexMath::Vector2 p) {
+        if (mouse) {
+            f.h.MouseMove(p);
+            f.h.platform.MouseButton(0, false);
+        } else {
+            f.h.TouchUp(1, p);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(bool mouse)> run;
+    };
+    const Case cases[] = {
+        {"slid off and lifted outside",
+         [&](bool mouse) {
+             press(mouse, yes());
+             f.h.Step();
+             move(mouse, off());
+             f.h.Step();
+             lift(mouse, off());
+         }},
+        {"slid off, back and lifted on it",
+         [&](bool mouse) {
+             press(mouse, yes());
+             f.h.Step();
+             move(mouse, off());
+             f.h.Step();
+             move(mouse, yes());
+             f.h.Step();
+             lift(mouse, yes());
+         }},
+        {"pressed outside, slid onto it within the frame",
+         [&](bool mouse) {
+             press(mouse, off());
+             move(mouse, yes());
+             f.h.Step();
+             lift(mouse, yes());
+         }},
+        {"held on it while the window loses the focus",
+         [&](bool mouse) {
+             press(mouse, yes());
+             f.h.Step(2);
+             f.h.platform.LoseFocus();
+             f.h.Step(2);
+             f.h.platform.GainFocus();
+             lift(mouse, yes());
+         }},
+    };
+    for (bool mouse : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (mouse ? " by mouse" : " by touch"));
+            dialog = f.State->ShowConfirmationPopup("Start over?", [&] { ++confirmed; });
+            f.h.Step(2);
+            c.run(mouse);
+            f.h.Step(3);
+            EXPECT_EQ(confirmed, 0);
+            EXPECT_EQ(f.State->PopupCount(), 1);
+            f.State->ClosePopup();
+            f.h.Step();
+        }
+    }
+    // The key that fires Yes, held while the focus goes.
+    dialog = f.State->ShowConfirmationPopup("Start over?", [&] { ++confirmed; });
+    f.h.Step(2);
+    f.h.platform.KeyDown(Key::Enter);
+    f.h.Step(2);
+    f.h.platform.LoseFocus();
+    f.h.Step(3);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(f.State->PopupCount(), 1);
+    f.h.platform.GainFocus();
+    f.h.Tap(yes());  // a whole press on Yes still confirms
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(f.State->PopupCount(), 0);
+}
+
 TEST(PopupGameState, ConfirmationOpensAnotherPopupFromItsOwnHandler) {
     PopupFixture f;
     std::shared_ptr<InputDialog> next;

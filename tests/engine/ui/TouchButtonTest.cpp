@@ -60,15 +60,26 @@ TEST_F(ButtonFixture, OneTapOnAButtonActsOnce) {
 }
 
 TEST_F(ButtonFixture, SlidingOffLosesTheButton) {
+    // A listener that saw the press begin, and the queries without a listener: none of them may
+    // take the lost press for a release or a click, in any later frame.
+    const JexInputManager::ClickSender listener = JexInputManager::NewClickSender();
+    int ends = 0;
+    auto frame = [&] {
+        h.Step();
+        JexInputManager& input = h.Input();
+        ends += input.WasReleased("Go") + input.WasClicked("Go") + input.WasClicked("Go", listener);
+    };
     h.TouchDown(1, {50, 50});
-    h.Step();
+    frame();
+    EXPECT_TRUE(h.Input().IsDown("Go"));
     h.TouchMove(1, {150, 50});
-    h.Step();
-    EXPECT_TRUE(h.Input().WasReleased("Go"));  // the name is no longer pressed
+    frame();
+    EXPECT_FALSE(h.Input().IsDown("Go"));
     h.TouchMove(1, {50, 50});
-    h.Step();
+    frame();
     h.TouchUp(1, {50, 50});
-    h.Step();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(ends, 0);
     EXPECT_EQ(releases, 0);
     EXPECT_FALSE(h.Input().IsDown("Go"));
 
@@ -110,6 +121,64 @@ TEST_F(RepeatFixture, HeldButtonRepeats) {
     std::vector<bool> expected = {true, true, true, true, true, true, true, true, false, false, true, false};
     EXPECT_EQ(namePressed, expected);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonFixture, TwoPointersOnOneButtonMakeOnePress) {
+    int clicks = 0;
+    auto frame = [&] {
+        h.Step();
+        if (h.Input().WasClicked("Go")) ++clicks;
+    };
+    // Two fingers down one after the other, lifted in the same frame.
+    h.TouchDown(1, {30, 50});
+    frame();
+    h.TouchDown(2, {70, 50});
+    frame();
+    h.TouchUp(1, {30, 50});
+    h.TouchUp(2, {70, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(clicks, 1);
+
+    // With the left mouse button held, a right click is part of the same press; the press ends
+    // when the last button is let go.
+    h.MouseMove({50, 50});
+    h.platform.MouseButton(0, true);
+    frame();
+    h.platform.MouseButton(1, true);
+    frame();
+    h.platform.MouseButton(1, false);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(h.Input().IsDown("Go"));
+    h.platform.MouseButton(0, false);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonFixture, AToggleFlipsOncePerPress) {
+    button->IsToggleButton = true;
+    h.TouchDown(1, {50, 50});
+    h.Step();
+    h.TouchUp(1, {50, 50});
+    h.Step(2);
+    EXPECT_TRUE(button->Pressed);
+    h.TouchDown(1, {50, 50});
+    h.Step();
+    h.TouchUp(1, {50, 50});
+    h.Step(2);
+    EXPECT_FALSE(button->Pressed);  // the second touch switches it off
+
+    // Two fingers on it, lifted together: one press, one flip.
+    h.TouchDown(1, {30, 50});
+    h.TouchDown(2, {70, 50});
+    h.Step();
+    h.TouchUp(1, {30, 50});
+    h.TouchUp(2, {70, 50});
+    h.Step(2);
+    EXPECT_TRUE(button->Pressed);
+    EXPECT_EQ(releases, 3);
 }
 
 TEST(TouchButtons, ToggleGroups) {
