@@ -102,7 +102,8 @@ bool DiningTable::ItemInteract(InventoryItem& item) {
         }
         Story::SetAndSave(StoryFlag::DiningTableHasBoard);
         GameWorld::RefreshMomReminders();
-        UseExtendedAnimation({});
+        // A cloth that an edited save put on before the board stays on it, as a relaunch shows it.
+        UseExtendedAnimation(Story::Has(StoryFlag::DiningTableHasTablecloth) ? "LongWithTableCloth" : "");
         PlaySound("DefaultItem");
         return true;
     }

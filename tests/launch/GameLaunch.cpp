@@ -21,14 +21,11 @@
 #include "engine/core/JexPixelScene.h"
 #include "game/story/InGame.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/launch/CaughtErrors.h"
 
 namespace TestLaunch {
 
 namespace {
-
-bool IsExceptionLine(const std::string& line) {
-    return line.rfind("** Exception", 0) == 0 || line.find("failed with:") != std::string::npos;
-}
 
 // Places to a tenth of an art pixel: finer differences are float noise, not another world.
 std::string Place(float x, float y) {
@@ -142,7 +139,7 @@ void GameLaunch::Replay() {
 std::vector<std::string> GameLaunch::Exceptions() const {
     std::vector<std::string> found;
     for (const std::string& line : Headless().LogLines())
-        if (IsExceptionLine(line)) found.push_back(line);
+        if (IsCaughtErrorLine(line)) found.push_back(line);
     return found;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/UIElementWrapper.h"
 #include "game/characters/Player.h"
 #include "game/story/InGame.h"
+#include "tests/launch/CaughtErrors.h"
 
 namespace Playtest {
 
@@ -26,10 +27,6 @@ using Platform::Key;
 namespace {
 
 float ArtPixel() { return static_cast<float>(Jexora::JexGame::PixelScale > 0 ? Jexora::JexGame::PixelScale : 1); }
-
-bool IsExceptionLine(const std::string& line) {
-    return line.rfind("** Exception", 0) == 0 || line.find("failed with:") != std::string::npos;
-}
 
 }  // namespace
 
@@ -69,7 +66,7 @@ std::vector<Questrel::Room*> Driver::Rooms() const { return State().AllRooms(); 
 void Driver::CheckLog() {
     const std::vector<std::string>& lines = session->LogLines();
     for (; logChecked < lines.size(); ++logChecked)
-        if (IsExceptionLine(lines[logChecked])) throw Stuck("the game logged: " + lines[logChecked]);
+        if (TestLaunch::IsCaughtErrorLine(lines[logChecked])) throw Stuck("the game logged: " + lines[logChecked]);
 }
 
 void Driver::Frames(int count) {

@@ -30,6 +30,7 @@
 #include "game/objects/ArtPixels.h"
 #include "game/rooms/InsideRoom.h"
 #include "tests/adventure/AdventureHarness.h"
+#include "tests/launch/CaughtErrors.h"
 
 namespace BrolloCharacterTest {
 
@@ -169,15 +170,15 @@ protected:
     std::chrono::steady_clock::time_point now;
 };
 
-/// A character test in which an exception that the host caught and logged fails it (the rest of
-/// that frame's updates never ran).
+/// A character test in which an error that was caught and logged fails it: the rest of that frame's
+/// updates never ran, or an object of a room that joined the scene never finished joining.
 class UndrawnCharacterTest : public CharacterTest {
 protected:
     void TearDown() override {
         if (harness) {
             std::vector<std::string> failures;
             for (const std::string& line : harness->platform.LogLines())
-                if (line.rfind("** Exception", 0) == 0 && failures.size() < 3) failures.push_back(line);
+                if (TestLaunch::IsCaughtErrorLine(line) && failures.size() < 3) failures.push_back(line);
             EXPECT_EQ(failures, std::vector<std::string>{});
         }
         CharacterTest::TearDown();

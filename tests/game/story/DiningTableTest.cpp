@@ -208,6 +208,16 @@ TEST_F(DiningTableTest, EveryMixOfTheTableFlagsStartsAWholeWorld) {
     }
 }
 
+TEST_F(DiningTableTest, ABoardPutIntoATableCoveredByAnEditedSaveLeavesTheClothOn) {
+    // A save edited by hand may hold the cloth without the board, so the board can still be found.
+    StartAtTable({StoryFlag::DiningTableHasTablecloth});
+    ASSERT_EQ(Table().Animation()->CurrentSequence()->Name, "LongWithTableCloth");
+    EXPECT_TRUE(Table().ItemInteract(Carry<FenceBoardItem>()));
+    EXPECT_TRUE(Flag(StoryFlag::DiningTableHasBoard));
+    ASSERT_NE(Table().Animation()->CurrentSequence(), nullptr);
+    EXPECT_EQ(Table().Animation()->CurrentSequence()->Name, "LongWithTableCloth") << "as a relaunch shows it";
+}
+
 TEST_F(DiningTableTest, ThePieShowsInTheFrameTheTableIsSet) {
     SaveFlags({StoryFlag::YamsOnTable, StoryFlag::GravyOnTable, StoryFlag::GreenBeansOnTable,
                StoryFlag::JelloSaladOnTable, StoryFlag::MashedPotatoesOnTable});

@@ -39,6 +39,7 @@
 #include "game/story/StoryFlag.h"
 #include "game/story/TableFoodItems.h"
 #include "tests/game/story/StoryHarness.h"
+#include "tests/launch/CaughtErrors.h"
 
 namespace BrolloTest {
 namespace {
@@ -49,9 +50,11 @@ class EndingTest : public StoryTest {
 protected:
     EndingTest() { stepSeconds = 0.1f; }
     void TearDown() override {
-        // A caught exception would have cut its frame short.
+        // A caught exception would have cut its frame short, a failed part of a start left the world
+        // without it.
         if (platform) {
-            for (const std::string& line : platform->LogLines()) EXPECT_NE(line.rfind("** Exception", 0), 0u) << line;
+            for (const std::string& line : platform->LogLines())
+                EXPECT_FALSE(TestLaunch::IsCaughtErrorLine(line)) << line;
         }
         StoryTest::TearDown();
     }
