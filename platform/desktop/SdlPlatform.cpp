@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlPlatform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -173,9 +174,29 @@ void SdlPlatform::Start(IApp& app) {
     app.OnStart();
 }
 
+namespace {
+
+/// Whether the key-ups at the head of the queue end in a focus loss. SDL lets go of every key it
+/// saw held just before it reports that the window lost the focus, in the same poll; those
+/// releases are the loss's, and must not reach the game as the player's.
+bool KeyUpsEndInFocusLoss() {
+    std::array<SDL_Event, 64> next{};
+    const int count =
+        SDL_PeepEvents(next.data(), static_cast<int>(next.size()), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < count; ++i) {
+        if (next[i].type == SDL_KEYUP) continue;
+        return next[i].type == SDL_WINDOWEVENT && next[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    }
+    return false;
+}
+
+}  // namespace
+
 void SdlPlatform::PumpEvents(IApp& app) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // The focus loss that follows cancels the key instead.
+        if (e.type == SDL_KEYUP && KeyUpsEndInFocusLoss()) continue;
         if (input->Handle(e)) continue;
         if (e.type == SDL_QUIT) {
             quitRequested = true;

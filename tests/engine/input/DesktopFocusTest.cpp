@@ -112,6 +112,16 @@ TEST_F(DesktopFocusTest, AKeyOrTheMouseHoldingAButtonIsCancelledWhenTheFocusGoes
         EXPECT_EQ(releases, 0);
     }
 
+    // When the focus goes, SDL itself lets go of the keys it saw held, just before it tells of the
+    // focus loss, and in the same poll: those releases belong to the loss, not to the player.
+    Key(true);
+    Frames(2);
+    Key(false);
+    LoseFocus();
+    Frames(3);
+    EXPECT_FALSE(JexGame::InputManager->IsDown("Go"));
+    EXPECT_EQ(ends, 0);
+
     // A whole click afterwards is a release and a click again.
     MouseButton(true);
     Frames(1);
