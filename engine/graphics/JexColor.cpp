@@ -2,16 +2,22 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Errors.h"
 #include "engine/core/ILerpable.h"
 #include "engine/core/Truncate.h"
+#include "engine/graphics/JexColorConverter.h"
 
 namespace Jexora {
 
 static_assert(ILerpable<JexColor>, "gradients blend colours");
 
 namespace {
+
+// Attached here, where every user of colours links it, so that property tools find it by type.
+[[maybe_unused]] const bool converterAttached =
+    JexTypeConverter::Attach(typeid(JexColor), std::make_shared<JexColorConverter>());
 
 std::uint8_t Channel(float value) { return TruncateToByte(value * 255.0f); }
 

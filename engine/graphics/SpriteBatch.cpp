@@ -428,6 +428,10 @@ void SpriteBatch::DrawAll() {
     Platform::IGraphics& graphics = Platform::Current().Graphics();
     int queue = 3000 + static_cast<int>(lists.used.size());
     for (const std::shared_ptr<SpriteBatchMesh>& mesh : lists.used) {
+        if (const std::shared_ptr<const SpriteBatchMesh> recording = mesh->Recording.lock()) {
+            mesh->Layer = recording->Layer;
+            mesh->Texture = recording->Texture;
+        }
         graphics.SetMaterialRenderQueue(mesh->Material, queue++);
         graphics.Submit(mesh->Mesh, mesh->Material, mesh->Transform, mesh->Layer);
     }

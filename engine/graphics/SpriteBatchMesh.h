@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string_view>
 
 #include "platform/Graphics.h"
@@ -20,6 +21,9 @@ public:
     int Layer = 0;
     /// The mesh of a prebaked batch: never returned to the pool.
     bool IsPrefab = false;
+    /// Set on a prebaked clone's mesh: the mesh whose recording it places. Its Layer and Texture
+    /// are taken at every submission, so the clone follows whatever that batch records later.
+    std::weak_ptr<const SpriteBatchMesh> Recording;
 
     void Initialize() {}
     /// Releases the platform mesh and material; a second call finds nothing to release. Meshes do not

@@ -15,6 +15,7 @@ SpriteBatchPrefabClone::SpriteBatchPrefabClone(const SpriteBatchPrefab& underlyi
     PrefabMesh->Layer = shared.Layer;
     PrefabMesh->Texture = shared.Texture;
     PrefabMesh->IsPrefab = true;
+    PrefabMesh->Recording = underlying.PrefabMesh;
 }
 
 }  // namespace Jexora

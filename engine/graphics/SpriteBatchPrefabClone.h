@@ -4,7 +4,8 @@
 namespace Jexora {
 
 /// A second placement handle on another prebaked batch's recording: it shares that batch's mesh
-/// and material (and so whatever that batch records later) and has a Transform of its own.
+/// and material (and so whatever that batch records later, on the layer it records for) and has a
+/// Transform of its own.
 class SpriteBatchPrefabClone : public SpriteBatchPrefab {
 public:
     /// Throws InvalidOperation when the underlying batch has been destroyed.

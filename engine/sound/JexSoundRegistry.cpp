@@ -143,11 +143,13 @@ bool JexSoundRegistry::PlayBackgroundMusic(std::optional<std::string> musicName,
                                            float fadeInSeconds) {
     if (!musicEnabled) return false;
     if (backgroundMusic != nullptr && musicName == musicToPlay) return true;
-    musicFadeOutSeconds = fadeOutSeconds;
-    musicFadeInSeconds = fadeInSeconds;
+    // A fade of 0 or less (or not a number) is no fade: the per-frame step only ever runs a fade
+    // that is longer than 0, so a shorter one kept here would never end.
+    musicFadeOutSeconds = fadeOutSeconds > 0 ? fadeOutSeconds : 0;
+    musicFadeInSeconds = fadeInSeconds > 0 ? fadeInSeconds : 0;
     musicToPlay = std::move(musicName);
     if (backgroundMusic != nullptr) {
-        if (fadeOutSeconds != 0) {
+        if (musicFadeOutSeconds > 0) {
             musicSeconds = 0;
             return true;
         }
@@ -166,7 +168,7 @@ void JexSoundRegistry::FadeMusicIn() {
     musicFadeOutSeconds = 0;
     std::shared_ptr<JexSound> track = GetMusic(*musicToPlay);
     std::shared_ptr<JexSoundInstance> instance = track->CreateInstance();
-    if (musicFadeInSeconds != 0) {
+    if (musicFadeInSeconds > 0) {
         musicFade = 0;
         instance->SetVolume(0);
     } else {

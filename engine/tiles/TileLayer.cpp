@@ -120,8 +120,10 @@ float TileLayer::GetInterpolatedGradientValue(float x, float y) const {
     if (Tiles.Empty()) return 0;
     const float fx = (x - s * 0.5f) / s;
     const float fy = (y - s * 0.5f) / s;
-    const int cx = TruncateToInt(fx);
-    const int cy = TruncateToInt(fy);
+    // The floor, not truncation toward zero: before the first centre the edge cell is read, where
+    // truncation would extrapolate past 0..1.
+    const int cx = TruncateToInt(std::floor(fx));
+    const int cy = TruncateToInt(std::floor(fy));
     auto cell = [&](int cellX, int cellY) {
         return static_cast<float>(
             Tiles.Get(std::clamp(cellX, 0, Tiles.Width() - 1), std::clamp(cellY, 0, Tiles.Height() - 1)));

@@ -51,4 +51,6 @@ Matrix4 ProjectionOf(const CameraState& camera, float aspect) {
     return camera.Projection ? *camera.Projection : DerivedProjection(camera, aspect);
 }
 
+float SnapToPixelEdge(float pixels) { return std::ceil(pixels - PixelSnapThreshold); }
+
 }  // namespace Platform

@@ -112,13 +112,13 @@ int SoftwareRenderer::DrawCamera(const GraphicsState::CameraRecord& camera, Surf
     for (const GraphicsState::Draw* d : draws) {
         if (d->Data->Indices.empty()) continue;
         ++calls;
-        DrawOne(*d, viewProjection, surface, clip, vx, vy, vw, vh);
+        DrawOne(*d, viewProjection, surface, clip, vx, vy, vw, vh, s.Orthographic);
     }
     return calls;
 }
 
 void SoftwareRenderer::DrawOne(const GraphicsState::Draw& draw, const Matrix4& viewProjection, Surface& surface,
-                               Rect clip, float viewX, float viewY, float viewW, float viewH) const {
+                               Rect clip, float viewX, float viewY, float viewW, float viewH, bool orthographic) const {
     const GraphicsState::MeshSnapshot& mesh = *draw.Data;
     const GraphicsState::Material& material = *draw.Settings;
     const GraphicsState::Texture* texture = material.MainTexture != 0 ? lookup(material.MainTexture) : nullptr;
@@ -126,6 +126,7 @@ void SoftwareRenderer::DrawOne(const GraphicsState::Draw& draw, const Matrix4& v
     const Float4 tint = material.Tint();
     const bool lit = material.Kind == GraphicsState::Shader::Textured;
     const bool blend = !lit;
+    const bool onPixelEdges = orthographic && !lit;
     const Matrix4 mvp = Multiply(viewProjection, draw.Transform);
 
     struct Vertex {
@@ -140,6 +141,7 @@ void SoftwareRenderer::DrawOne(const GraphicsState::Draw& draw, const Matrix4& v
         v.InvW = clipPos.W != 0 ? 1 / clipPos.W : 0;
         v.X = viewX + (clipPos.X * v.InvW + 1) * 0.5f * viewW;
         v.Y = viewY + (clipPos.Y * v.InvW + 1) * 0.5f * viewH;
+        if (onPixelEdges) v.X = SnapToPixelEdge(v.X), v.Y = SnapToPixelEdge(v.Y);
         v.Z = (clipPos.Z * v.InvW + 1) * 0.5f;
         Color4 c;
         if (!mesh.Colors.empty()) {

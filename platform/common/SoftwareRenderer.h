@@ -30,7 +30,7 @@ private:
         int X0, Y0, X1, Y1;
     };
     void DrawOne(const GraphicsState::Draw& draw, const Matrix4& viewProjection, Surface& surface, Rect clip,
-                 float viewX, float viewY, float viewW, float viewH) const;
+                 float viewX, float viewY, float viewW, float viewH, bool orthographic) const;
 
     TextureLookup lookup;
 };

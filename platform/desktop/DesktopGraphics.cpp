@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "platform/common/CameraMath.h"
 
@@ -22,10 +23,17 @@ uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform vec4 uTint;
 uniform float uLit;
+// Half the viewport in pixels, and 1 where corners go to pixel edges (SnapToPixelEdge).
+uniform vec3 uPixelSnap;
 varying vec4 vColor;
 varying vec2 vUV;
 void main() {
     gl_Position = uMvp * vec4(aPosition, 1.0);
+    if (uPixelSnap.z > 0.5) {
+        vec2 pixels = (gl_Position.xy / gl_Position.w + 1.0) * uPixelSnap.xy;
+        pixels = ceil(pixels - PIXEL_SNAP_THRESHOLD);
+        gl_Position.xy = (pixels / uPixelSnap.xy - 1.0) * gl_Position.w;
+    }
     vec4 c = aColor * uTint;
     if (uLit > 0.5) {
         vec3 n = (uModel * vec4(aNormal, 0.0)).xyz;
@@ -139,11 +147,14 @@ DesktopGraphics::DesktopGraphics(SDL_Window* window, std::function<void()> prese
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     MaxTextureSide = maxSize > 0 ? maxSize : 2048;
 
-    program = Link(vertexSource, fragmentSource, true);
+    const std::string vertex =
+        "#define PIXEL_SNAP_THRESHOLD " + std::to_string(PixelSnapThreshold) + "\n" + std::string(vertexSource);
+    program = Link(vertex.c_str(), fragmentSource, true);
     uMvp = glGetUniformLocation(program, "uMvp");
     uModel = glGetUniformLocation(program, "uModel");
     uTint = glGetUniformLocation(program, "uTint");
     uLit = glGetUniformLocation(program, "uLit");
+    uPixelSnap = glGetUniformLocation(program, "uPixelSnap");
     uTexture = glGetUniformLocation(program, "uTexture");
     blitProgram = Link(blitVertexSource, blitFragmentSource, false);
     uBlitTexture = glGetUniformLocation(blitProgram, "uTexture");
@@ -350,8 +361,8 @@ int DesktopGraphics::DrawCamera(const CameraRecord& camera, int targetWidth, int
     const int y1 = static_cast<int>(std::clamp(std::round(vy + vh), 0.0f, fh));
     if (!(vw > 0) || !(vh > 0) || x1 <= x0 || y1 <= y0) return 0;
     // The viewport keeps its unrounded place; the scissor holds drawing and clearing inside it.
-    glViewport(static_cast<GLint>(std::round(vx)), static_cast<GLint>(std::round(vy)),
-               static_cast<GLsizei>(std::round(vw)), static_cast<GLsizei>(std::round(vh)));
+    const auto viewportW = static_cast<GLsizei>(std::round(vw)), viewportH = static_cast<GLsizei>(std::round(vh));
+    glViewport(static_cast<GLint>(std::round(vx)), static_cast<GLint>(std::round(vy)), viewportW, viewportH);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, x1 - x0, y1 - y0);
     if (s.Clear == CameraClear::Color) {
@@ -391,6 +402,8 @@ int DesktopGraphics::DrawCamera(const CameraRecord& camera, int targetWidth, int
         const Float4 tint = material.Tint();
         glUniform4f(uTint, tint.X, tint.Y, tint.Z, tint.W);
         glUniform1f(uLit, lit ? 1.0f : 0.0f);
+        glUniform3f(uPixelSnap, static_cast<float>(viewportW) * 0.5f, static_cast<float>(viewportH) * 0.5f,
+                    s.Orthographic && !lit ? 1.0f : 0.0f);
         glBindTexture(GL_TEXTURE_2D, material.MainTexture != 0 ? GlTexture(material.MainTexture) : whiteTexture);
 
         glBindBuffer(GL_ARRAY_BUFFER, gpu.Buffers[0]);

@@ -66,7 +66,7 @@ private:
     bool uintIndices = false;
     bool npotRepeat = false;
     unsigned program = 0, blitProgram = 0;
-    int uMvp = -1, uModel = -1, uTint = -1, uLit = -1, uTexture = -1, uBlitTexture = -1;
+    int uMvp = -1, uModel = -1, uTint = -1, uLit = -1, uPixelSnap = -1, uTexture = -1, uBlitTexture = -1;
     unsigned whiteTexture = 0, quadBuffer = 0;
     Framebuffer screen;
     unsigned screenColor = 0;

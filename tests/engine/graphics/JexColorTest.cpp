@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <string>
+#include <string_view>
+#include <typeindex>
 
 #include "engine/core/Errors.h"
+#include "engine/core/JexTypeConverter.h"
 #include "engine/graphics/JexColor.h"
+#include "engine/graphics/JexColorConverter.h"
 
 using Jexora::JexColor;
 
@@ -75,6 +82,40 @@ TEST(JexColorTest, HexAndText) {
     ExpectColor(JexColor::Parse(" 1 ,2,\t3 , 4 ,junk"), 1, 2, 3, 4);
     for (const char* bad : {"1, 2, 3", "1, 2, x, 4", "1, 2, 256, 4", "1, 2, -3, 4", "", "1,,2,3"})
         EXPECT_THROW(JexColor::Parse(bad), Jexora::FormatError) << bad;
+}
+
+TEST(JexColorTest, TheConverterReadsAndWritesTheTextForm) {
+    const Jexora::JexTypeConverter* converter = Jexora::JexTypeConverter::For(typeid(JexColor));
+    ASSERT_NE(dynamic_cast<const Jexora::JexColorConverter*>(converter), nullptr) << "attached to JexColor";
+    const std::any context;
+    const std::locale& culture = std::locale::classic();
+
+    for (const std::type_index text : {std::type_index(typeid(std::string)), std::type_index(typeid(std::string_view)),
+                                       std::type_index(typeid(const char*))})
+        EXPECT_TRUE(converter->CanConvertFrom(context, text)) << text.name();
+    EXPECT_FALSE(converter->CanConvertFrom(context, typeid(int)));
+    EXPECT_FALSE(converter->CanConvertFrom(context, typeid(JexColor)));
+
+    for (const std::any& text :
+         {std::any(std::string("255, 165, 0, 255")), std::any(std::string_view(" 255,165, 0,255")),
+          std::any(static_cast<const char*>("255, 165, 0, 255, 9"))})
+        EXPECT_EQ(std::any_cast<JexColor>(converter->ConvertFrom(context, culture, text)), JexColor::Orange);
+    const std::any written = converter->ConvertTo(context, culture, JexColor::Orange, typeid(std::string));
+    EXPECT_EQ(std::any_cast<std::string>(written), "255, 165, 0, 255");
+    EXPECT_EQ(std::any_cast<JexColor>(converter->ConvertFrom(context, culture, written)), JexColor::Orange);
+    // To its own type a value passes through the base converter unchanged.
+    EXPECT_EQ(std::any_cast<JexColor>(converter->ConvertTo(context, culture, JexColor::Red, typeid(JexColor))),
+              JexColor::Red);
+
+    // Text of another form fails as Parse fails; other kinds of value the base converter refuses.
+    for (const char* bad : {"1, 2, 3", "1, 2, 256, 4", "red", ""})
+        EXPECT_THROW(converter->ConvertFrom(context, culture, std::string(bad)), Jexora::FormatError) << bad;
+    EXPECT_THROW(converter->ConvertFrom(context, culture, static_cast<const char*>(nullptr)), Jexora::FormatError);
+    EXPECT_THROW(converter->ConvertFrom(context, culture, 42), Jexora::NotSupported);
+    EXPECT_THROW(converter->ConvertFrom(context, culture, JexColor::Red), Jexora::NotSupported);
+    EXPECT_THROW(converter->ConvertTo(context, culture, JexColor::Red, typeid(int)), Jexora::NotSupported);
+    EXPECT_THROW(converter->ConvertTo(context, culture, 7, typeid(std::string)), Jexora::NotSupported);
+    EXPECT_EQ(Jexora::JexTypeConverter::For(typeid(int)), nullptr);
 }
 
 TEST(JexColorTest, HsvConversions) {

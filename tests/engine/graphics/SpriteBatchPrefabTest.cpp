@@ -154,6 +154,31 @@ TEST_F(PrefabTest, PlacementsShareTheMeshWhileAClonePlacesItOwnTransform) {
     EXPECT_THROW(SpriteBatchPrefabClone{prefab}, InvalidOperation);
 }
 
+TEST_F(PrefabTest, AClonePlacesWhatItsBatchRecordedLast) {
+    SpriteBatchPrefab prefab;
+    // Made before anything is recorded, and kept while the batch records again for another layer
+    // and from another sheet.
+    SpriteBatchPrefabClone clone(prefab);
+    auto other = std::make_shared<JexImage>(8, 8);
+    const std::pair<int, std::shared_ptr<JexImage>> recordings[] = {{9, Sprite(sheet, 0, 0, 8, 8)}, {8, other}};
+    for (const auto& [layer, image] : recordings) {
+        SCOPED_TRACE(layer);
+        prefab.Begin(false, layer, 1280, 720);
+        prefab.DrawImage(*image, 0, 0, 0, JexColor::White);
+        prefab.End();
+        state->Draw = [&] { clone.Draw(0); };
+        harness->Step();
+        ASSERT_EQ(LastSubmissions().size(), 1u);
+        EXPECT_EQ(LastSubmissions()[0].Mesh, prefab.PrefabMesh->Mesh);
+        EXPECT_EQ(LastSubmissions()[0].Layer, layer);
+        EXPECT_EQ(LastSubmissions()[0].Texture, image->Texture());
+        EXPECT_EQ(clone.PrefabMesh->Layer, layer);
+        EXPECT_EQ(clone.PrefabMesh->Texture, image->Texture());
+    }
+    state->Draw = nullptr;
+    prefab.Destroy();
+}
+
 TEST_F(PrefabTest, PlacingNeedsTheHostsSpriteBatch) {
     SpriteBatchPrefab prefab;
     EngineHost& host = *harness->Game().GameHost();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame2D.h"
@@ -203,6 +205,159 @@ TEST_F(SpriteBatchTest, AQuadJoinsAnEarlierRunOfItsTextureOnlyOverFreeGround) {
         EXPECT_EQ(Contents(0).Positions.size(), sheetQuads * 4);
         EXPECT_EQ(SpriteBatch::UsedMeshes().back()->Texture, c.meshes == 2 ? other->Texture() : sheet->Texture());
     }
+}
+
+/// Random scenes of overlapping, semi-transparent quads from three textures, drawn by the batch in
+/// one pass and again one quad to a pass in the batch's drawing order; the two pictures must be the
+/// same, so joining runs may change how many meshes a pass makes but never what it shows.
+class RunJoiningPictureTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 64, Height = 48;
+
+    void SetUp() override {
+        Platform::HeadlessOptions options;
+        options.Width = Width;
+        options.Height = Height;
+        platform = Platform::CreateHeadlessPlatform(options);
+        Platform::SetCurrent(platform.get());
+        game = std::make_unique<JexGame2D>(Width, Height);
+        // Three textures of 4 x 4 texels, each of its own two colours; the white texel of
+        // filled rectangles lies on the first.
+        for (int t = 0; t < 3; ++t) {
+            JexImage::ColorData texels(16);
+            for (int i = 0; i < 16; ++i)
+                texels[static_cast<std::size_t>(i)] =
+                    ((i + i / 4) % 2 == 0) ? JexColor(200 * (t == 0), 200 * (t == 1), 200 * (t == 2), 255)
+                                           : JexColor(250, 250, 60 * t, 160);
+            texels[15] = JexColor::White;
+            textures[t] = JexImage::FromColorData(texels, 4, 4);
+        }
+        game->SingleWhitePixelImage = Sprite(textures[0], 3, 3, 1, 1);
+        Platform::IGraphics& graphics = platform->Graphics();
+        camera = graphics.CreateCamera("Scene");
+        Platform::CameraState& state = graphics.Camera(camera);
+        state.OrthoSize = Height / 2.0f;
+        state.Position = {Width / 2.0f, Height / 2.0f, -1};
+        state.LayerMask = 1u << 8;
+        state.ClearColor = {10, 20, 30, 255};
+        batch = std::make_unique<SpriteBatch>();
+    }
+    void TearDown() override {
+        batch.reset();
+        SpriteBatch::ReleasePools();
+        game.reset();
+        Platform::SetCurrent(nullptr);
+    }
+
+    struct Quad {
+        int Texture;
+        bool Filled;
+        Rectangle Source, Dest;
+        JexColor Tint;
+        float Depth;
+    };
+
+    static std::vector<Quad> Scene(std::mt19937& random, bool sorted) {
+        auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        const float depths[] = {0.1f, 0.3f, 0.5f, 0.7f};
+        std::vector<Quad> quads(static_cast<std::size_t>(pick(2, 30)));
+        for (Quad& q : quads) {
+            q.Texture = pick(0, 2);
+            q.Filled = q.Texture == 0 && pick(0, 4) == 0;
+            const int sx = pick(0, 3), sy = pick(0, 3);
+            q.Source = Rectangle(sx, sy, pick(1, 4 - sx), pick(1, 4 - sy));
+            q.Dest = Rectangle(pick(-6, Width - 2), pick(-6, Height - 2), pick(1, 24), pick(1, 24));
+            q.Tint = JexColor(pick(60, 255), pick(60, 255), pick(60, 255), pick(40, 255));
+            q.Depth = sorted ? depths[pick(0, 3)] : 0;
+        }
+        return quads;
+    }
+
+    void Draw(const Quad& q) {
+        if (q.Filled)
+            batch->DrawRectangle(q.Dest, q.Depth, q.Tint);
+        else
+            batch->DrawImage(*textures[q.Texture], q.Depth, q.Source, q.Dest, q.Tint, SpriteEffects::None);
+    }
+
+    /// Draws the passes, submits the frame and reads the screen back; `meshes` counts what the
+    /// passes made.
+    std::vector<std::uint8_t> Picture(const std::function<void()>& passes, std::size_t& meshes) {
+        SpriteBatch::Reset();
+        platform->RecordedGraphics().BeginLoopFrame();
+        passes();
+        meshes = SpriteBatch::UsedMeshes().size();
+        SpriteBatch::DrawAll();
+        platform->RecordedGraphics().EndFrame();
+        int w = 0, h = 0;
+        return platform->RecordedGraphics().ReadScreen(w, h);
+    }
+
+    std::unique_ptr<Platform::HeadlessPlatform> platform;
+    std::unique_ptr<JexGame2D> game;
+    std::shared_ptr<JexImage> textures[3];
+    Platform::CameraId camera = 0;
+    std::unique_ptr<SpriteBatch> batch;
+};
+
+TEST_F(RunJoiningPictureTest, BatchedScenesLookAsWhenEachQuadIsAPassOfItsOwn) {
+    std::mt19937 random(20261230);
+    int joinedPastAnotherTexture = 0;
+    std::size_t drawnPixels = 0;
+    for (int scene = 0; scene < 150; ++scene) {
+        const bool sorted = scene % 2 == 1;
+        const std::vector<Quad> quads = Scene(random, sorted);
+        std::size_t batchedMeshes = 0, singleMeshes = 0;
+        const std::vector<std::uint8_t> batched = Picture(
+            [&] {
+                batch->Begin(sorted, 8, Width, Height);
+                for (const Quad& q : quads) Draw(q);
+                batch->End();
+            },
+            batchedMeshes);
+
+        // The batch's own drawing order: farthest first, then the larger texture, then call order.
+        std::vector<std::size_t> order(quads.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        auto textureOf = [&](const Quad& q) { return textures[q.Filled ? 0 : q.Texture]->Texture(); };
+        if (sorted)
+            std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+                if (quads[a].Depth != quads[b].Depth) return quads[a].Depth > quads[b].Depth;
+                return textureOf(quads[a]) > textureOf(quads[b]);
+            });
+        std::size_t runsInOrder = 1;
+        for (std::size_t k = 1; k < order.size(); ++k)
+            runsInOrder += textureOf(quads[order[k]]) != textureOf(quads[order[k - 1]]) ? 1 : 0;
+        const std::vector<std::uint8_t> single = Picture(
+            [&] {
+                for (const std::size_t i : order) {
+                    batch->Begin(false, 8, Width, Height);
+                    Draw(quads[i]);
+                    batch->End();
+                }
+            },
+            singleMeshes);
+
+        ASSERT_EQ(singleMeshes, quads.size());
+        EXPECT_LE(batchedMeshes, runsInOrder);
+        if (batchedMeshes < runsInOrder) ++joinedPastAnotherTexture;
+        ASSERT_EQ(batched.size(), single.size());
+        for (std::size_t i = 0; i < batched.size(); i += 4)
+            drawnPixels += batched[i] != 10 || batched[i + 2] != 30 ? 1 : 0;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < batched.size(); i += 4)
+            differing += std::equal(batched.begin() + static_cast<std::ptrdiff_t>(i),
+                                    batched.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                                    single.begin() + static_cast<std::ptrdiff_t>(i))
+                             ? 0
+                             : 1;
+        EXPECT_EQ(differing, 0u) << "scene " << scene << (sorted ? ", sorted" : ", unsorted") << ", " << quads.size()
+                                 << " quads in " << batchedMeshes << " meshes";
+    }
+    // The scenes do cover the screen and reach the joining: many passes make fewer meshes than
+    // their texture changes.
+    EXPECT_GT(drawnPixels, 150u * Width * Height / 4);
+    EXPECT_GT(joinedPastAnotherTexture, 30);
 }
 
 TEST_F(SpriteBatchTest, RunsPrefabsAndRenderQueues) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Errors.h"
 #include "engine/host/AppStore.h"
 #include "engine/sound/JexSound.h"
@@ -199,6 +201,34 @@ TEST_F(SoundTest, FadeOutAskedForWhileSilentDoesNotFadeTheNewTrack) {
     for (int i = 0; i < 5; ++i) registry.UpdateBackgroundMusic(1);
     EXPECT_EQ(registry.BackgroundMusic(), b);
     EXPECT_FLOAT_EQ(VolumeOf(b), 0.7f);
+}
+
+TEST_F(SoundTest, AFadeOfZeroOrLessIsNoFade) {
+    Register("A");
+    Register("B");
+    for (const float fade : {-1.0f, -0.01f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(fade);
+        registry.StopBackgroundMusic();
+        // Straight in, at full volume, however long it plays.
+        registry.PlayBackgroundMusic("A", 0, fade);
+        auto a = registry.BackgroundMusic();
+        ASSERT_NE(a, nullptr);
+        EXPECT_FLOAT_EQ(VolumeOf(a), 0.7f);
+        registry.UpdateBackgroundMusic(5);
+        EXPECT_FLOAT_EQ(VolumeOf(a), 0.7f);
+        EXPECT_FLOAT_EQ(registry.MusicFade(), 1);
+
+        // The old track stops at once and the new one plays.
+        EXPECT_TRUE(registry.PlayBackgroundMusic("B", fade, fade));
+        EXPECT_FALSE(a->IsPlaying());
+        auto b = registry.BackgroundMusic();
+        ASSERT_NE(b, a);
+        EXPECT_EQ(registry.MusicToPlay(), "B");
+        EXPECT_FLOAT_EQ(VolumeOf(b), 0.7f);
+        registry.UpdateBackgroundMusic(5);
+        EXPECT_EQ(registry.BackgroundMusic(), b);
+        EXPECT_FLOAT_EQ(VolumeOf(b), 0.7f);
+    }
 }
 
 TEST_F(SoundTest, DisabledMusicAnswersFalseAndKeepsTheTrack) {

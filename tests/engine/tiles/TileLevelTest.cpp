@@ -313,6 +313,30 @@ TEST_F(TileLevelTest, GradientSamplesBetweenCellCentres) {
     EXPECT_FLOAT_EQ(light.GetInterpolatedGradientValue(95, 63), 0.0f);
 }
 
+TEST_F(TileLevelTest, GradientReadsTheEdgeCellBeforeTheFirstCentre) {
+    // Bright in the top-left cell, dark beside and below it: before the first centre the value
+    // stays that of the edge cell, never more than full or less than none.
+    auto context = MakeContext(3, 3);
+    auto light = MakeLayer("L", ETileLayerType::Gradient, context, {15, 0, 0, 0, 15, 15, 0, 15, 15});
+    const float s = static_cast<float>(TileSize);
+    struct Probe {
+        float X, Y, Expected;
+    };
+    const Probe probes[] = {
+        {0, 0, 1},
+        {s * 0.25f, s * 0.5f, 1},
+        {s * 0.5f, s * 0.25f, 1},
+        {s * 0.5f, s * 0.5f, 1},
+        {s * 0.25f, s * 1.5f, 0},
+        {s * 1.5f, s * 0.25f, 0},
+        {s * 0.25f, s * 2.5f, 0},
+        {s * 2.5f, s * 0.25f, 0},
+        {s * 0.25f, s, 0.5f},
+    };
+    for (const Probe& p : probes)
+        EXPECT_FLOAT_EQ(light->GetInterpolatedGradientValue(p.X, p.Y), p.Expected) << p.X << ", " << p.Y;
+}
+
 TEST_F(TileLevelTest, ResizeKeepsWhatFits) {
     auto context = MakeContext(10, 10);
     std::vector<int> cells(100);
