@@ -26,7 +26,8 @@ public:
 
 /// Writes a file so that afterwards it is wholly the old one or wholly the new one: a temporary
 /// file beside it, every result checked, fsync, rename, fsync of the folder. Returns false (and
-/// leaves the old file) on any failure.
+/// leaves the old file) on any failure. Nothing is written through a link: a link in the
+/// temporary file's place is removed, and one in the file's place is replaced by the file.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace Platform

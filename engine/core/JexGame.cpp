@@ -24,6 +24,7 @@
 #include "engine/save/IStorageManager.h"
 #include "engine/save/SaveDataHandle.h"
 #include "engine/save/SaveFileStream.h"
+#include "engine/save/SaveLog.h"
 #include "engine/save/StorageManager.h"
 #include "engine/ui/JexUI.h"
 #include "engine/ui/TouchButton.h"
@@ -235,7 +236,16 @@ void JexGame::Update(float secondsElapsed) {
 
     if (StorageManager) {
         std::shared_ptr<IStorageManager> storage = StorageManager;
-        storage->Update(secondsElapsed);
+        // A storage manager keeps what it could not write and tries again next frame, so a fault
+        // such as a full disk must not stop the rest of every frame. It is logged once for each
+        // run of failing frames.
+        try {
+            storage->Update(secondsElapsed);
+            storageFailing = false;
+        } catch (const std::exception& error) {
+            if (!storageFailing) LogSaveFault(std::string("** Exception: ") + error.what());
+            storageFailing = true;
+        }
     }
 
     // Each action leaves the queue before it runs, so one that throws is not retried every frame.

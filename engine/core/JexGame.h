@@ -271,6 +271,8 @@ private:
     float scaleFactor = 0;
 
     std::vector<FrameDelayedAction> frameDelayedActions;
+    // The storage manager's update failed last frame; its fault is logged once per run.
+    bool storageFailing = false;
 
     std::shared_ptr<Jex2DGraphicsContext> uiGraphicsContext;
     std::shared_ptr<JexScene2D> uiScene;

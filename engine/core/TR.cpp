@@ -5,6 +5,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
 #include "engine/core/TextLineReader.h"
+#include "engine/graphics/Utf8.h"
 
 namespace Jexora {
 namespace {
@@ -23,11 +24,18 @@ std::string Unescape(std::string_view text) {
     return result;
 }
 
+/// White space as Unicode counts it (the spaces, line and paragraph separators and the control
+/// characters that act as space), so that a translation of no-break or ideographic spaces is
+/// skipped like one of plain spaces.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 bool IsBlank(std::string_view text) {
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r' && c != '\n') return false;
-    }
-    return true;
+    bool blank = true;
+    Utf8::ForEachCodePoint(text, [&blank](char32_t c) { blank = blank && IsWhiteSpace(c); });
+    return blank;
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace Jexora {
 
 namespace {
 
-/// The group's members as physics entities, copied so that hooks may change the group.
-std::vector<std::shared_ptr<PhysicsEntity>> Entities(JexScene& scene, const std::string& group) {
-    const JexScene::CollisionGroupList& members = scene.GetCollisionGroup(group);
+/// The members as physics entities, copied so that hooks may change the group.
+std::vector<std::shared_ptr<PhysicsEntity>> Entities(const JexScene::CollisionGroupList& members,
+                                                     const std::string& group) {
     std::vector<std::shared_ptr<PhysicsEntity>> entities;
     entities.reserve(members.size());
     for (const std::shared_ptr<JexObject>& member : members) {
@@ -28,7 +28,8 @@ std::shared_ptr<PhysicsEntity> JexScene3D::FindClosest(const PhysicsEntity& enti
                                                        float maxDistance) {
     std::shared_ptr<PhysicsEntity> closest;
     float closestDistance = maxDistance;
-    for (const std::shared_ptr<PhysicsEntity>& candidate : Entities(*this, collisionGroup)) {
+    for (const std::shared_ptr<PhysicsEntity>& candidate :
+         Entities(GetCollisionGroup(collisionGroup), collisionGroup)) {
         const float distance = candidate->GetDistance(entity);
         if (distance < closestDistance) {
             closestDistance = distance;
@@ -38,14 +39,21 @@ std::shared_ptr<PhysicsEntity> JexScene3D::FindClosest(const PhysicsEntity& enti
     return closest;
 }
 
+// The collisions act only on groups that exist: asking about a group creates none.
+
 void JexScene3D::Collide(PhysicsEntity& entity, const std::string& collisionGroup) {
-    for (const std::shared_ptr<PhysicsEntity>& other : Entities(*this, collisionGroup))
+    const CollisionGroupList* group = FindCollisionGroup(collisionGroup);
+    if (group == nullptr) return;
+    for (const std::shared_ptr<PhysicsEntity>& other : Entities(*group, collisionGroup))
         if (other->CollisionEnabled()) entity.CollideXY(*other);
 }
 
 void JexScene3D::Collide(const std::string& collisionGroup1, const std::string& collisionGroup2) {
-    const std::vector<std::shared_ptr<PhysicsEntity>> first = Entities(*this, collisionGroup1);
-    const std::vector<std::shared_ptr<PhysicsEntity>> second = Entities(*this, collisionGroup2);
+    const CollisionGroupList* group1 = FindCollisionGroup(collisionGroup1);
+    const CollisionGroupList* group2 = FindCollisionGroup(collisionGroup2);
+    if (group1 == nullptr || group2 == nullptr) return;
+    const std::vector<std::shared_ptr<PhysicsEntity>> first = Entities(*group1, collisionGroup1);
+    const std::vector<std::shared_ptr<PhysicsEntity>> second = Entities(*group2, collisionGroup2);
     for (const std::shared_ptr<PhysicsEntity>& a : first) {
         if (!a->CollisionEnabled()) continue;
         for (const std::shared_ptr<PhysicsEntity>& b : second)
@@ -54,7 +62,9 @@ void JexScene3D::Collide(const std::string& collisionGroup1, const std::string& 
 }
 
 void JexScene3D::InterCollide(const std::string& collisionGroup) {
-    const std::vector<std::shared_ptr<PhysicsEntity>> members = Entities(*this, collisionGroup);
+    const CollisionGroupList* group = FindCollisionGroup(collisionGroup);
+    if (group == nullptr) return;
+    const std::vector<std::shared_ptr<PhysicsEntity>> members = Entities(*group, collisionGroup);
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!members[i]->CollisionEnabled()) continue;
         for (std::size_t j = i + 1; j < members.size(); ++j)

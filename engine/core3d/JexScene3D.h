@@ -18,12 +18,14 @@ class PhysicsEntity;
 class JexScene3D : public JexScene {
 public:
     /// The member strictly nearer than maxDistance and than every earlier one, or none. The entity
-    /// itself counts when it is in the group.
+    /// itself counts when it is in the group; a missing group is created empty.
     std::shared_ptr<PhysicsEntity> FindClosest(const PhysicsEntity& entity, const std::string& collisionGroup,
                                                float maxDistance);
-    /// entity.CollideXY with each enabled member, in group order.
+    /// entity.CollideXY with each enabled member, in group order. The collisions do nothing for a
+    /// group that does not exist, and create none.
     void Collide(PhysicsEntity& entity, const std::string& collisionGroup);
-    /// Each enabled member of the first group with each enabled member of the second.
+    /// Each enabled member of the first group with each enabled member of the second, when both
+    /// groups exist.
     void Collide(const std::string& collisionGroup1, const std::string& collisionGroup2);
     /// Each enabled member with every later enabled member of the same group.
     void InterCollide(const std::string& collisionGroup);

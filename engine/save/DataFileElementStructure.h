@@ -11,8 +11,11 @@ struct DataFileElementStructure {
     /// The property's name in its type's property table.
     std::string PropertyInfo;
 
-    /// Negative, zero or positive as this field comes before, with or after the other.
-    int CompareTo(const DataFileElementStructure& other) const { return Attribute.Order - other.Attribute.Order; }
+    /// -1, 0 or 1 as this field comes before, with or after the other. Compared rather than
+    /// subtracted: the difference of two orders far apart does not fit an int.
+    int CompareTo(const DataFileElementStructure& other) const {
+        return (Attribute.Order > other.Attribute.Order) - (Attribute.Order < other.Attribute.Order);
+    }
 };
 
 }  // namespace Jexora

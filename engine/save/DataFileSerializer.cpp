@@ -7,23 +7,13 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
+#include "engine/graphics/Utf8.h"
 #include "engine/save/IStorageManager.h"
 #include "engine/save/SaveFileStream.h"
 
 namespace Jexora {
 
 namespace {
-
-/// The byte length of the UTF-8 sequence with this lead byte; 0 for a byte no sequence starts with.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 /// The bytes of the first `characters` characters of a UTF-8 value.
 std::string_view LeadingCharacters(const std::string& value, int characters, const std::string& property) {
@@ -33,11 +23,8 @@ std::string_view LeadingCharacters(const std::string& value, int characters, con
             throw ArgumentError("DataFileSerializer: the text of " + property + " is shorter than its " +
                                 std::to_string(characters) + " characters");
         }
-        std::size_t length = SequenceLength(static_cast<unsigned char>(value[at]));
-        bool whole = length != 0 && at + length <= value.size();
-        for (std::size_t k = 1; whole && k < length; ++k)
-            whole = IsContinuation(static_cast<unsigned char>(value[at + k]));
-        if (!whole) throw ArgumentError("DataFileSerializer: the text of " + property + " is not UTF-8");
+        std::size_t length = Utf8::DecodeAt(value, at).Length;
+        if (length == 0) throw ArgumentError("DataFileSerializer: the text of " + property + " is not UTF-8");
         at += length;
     }
     return std::string_view(value).substr(0, at);
@@ -60,14 +47,12 @@ std::string ReadText(std::istream& br, int characters, const std::string& proper
     for (int i = 0; i < characters; ++i) {
         char lead = 0;
         Take(br, &lead, 1, property);
-        std::size_t length = SequenceLength(static_cast<unsigned char>(lead));
+        const std::size_t length = Utf8::LengthFromLead(static_cast<std::uint8_t>(lead));
         if (length == 0) throw FormatError("DataFileSerializer: the text of " + property + " is not UTF-8");
         std::array<char, 4> sequence{lead, 0, 0, 0};
         Take(br, sequence.data() + 1, length - 1, property);
-        for (std::size_t k = 1; k < length; ++k) {
-            if (!IsContinuation(static_cast<unsigned char>(sequence[k]))) {
-                throw FormatError("DataFileSerializer: the text of " + property + " is not UTF-8");
-            }
+        if (Utf8::DecodeAt(std::string_view(sequence.data(), length), 0).Length != length) {
+            throw FormatError("DataFileSerializer: the text of " + property + " is not UTF-8");
         }
         text.append(sequence.data(), length);
     }

@@ -119,9 +119,18 @@ NumericFileMap NumericFileMap::FromStream(std::istream& inputStream) {
         std::vector<std::string> fields = Split(line, '\t');
         if (fields.size() < 2) continue;
         int number = StreamJexSaveState::ParseInt(fields[0]);
-        if (const std::string* oldName = map.intToString.Find(number)) map.stringToInt.erase(*oldName);
-        map.intToString.Set(number, fields[1]);
-        map.stringToInt[fields[1]] = number;
+        const std::string& name = fields[1];
+        // A map that is not one to one would leave a numbered file unreachable and send a
+        // write to a third file.
+        const std::string* oldName = map.intToString.Find(number);
+        auto oldNumber = map.stringToInt.find(name);
+        if ((oldName != nullptr && *oldName != name) ||
+            (oldNumber != map.stringToInt.end() && oldNumber->second != number)) {
+            throw FormatError("NumericFileMap: the line \"" + line + "\" gives a name or a number a second partner");
+        }
+        if (oldName != nullptr) continue;
+        map.intToString.Set(number, name);
+        map.stringToInt[name] = number;
         if (number > largest) largest = number;
     }
     map.nextFileNumber = std::int64_t{largest} + 1;

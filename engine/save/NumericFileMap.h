@@ -35,7 +35,8 @@ public:
     /// unknown name is given one first.
     std::string PathToNumberString(const std::string& path, bool addNewFile);
 
-    /// Throws FormatError for a line whose number does not parse.
+    /// Throws FormatError for a line whose number does not parse, and for a map that gives a name
+    /// two numbers or a number two names.
     static NumericFileMap FromStream(std::istream& inputStream);
     /// Throws std::ios_base::failure when the stream fails.
     void Save(std::ostream& outputStream) const;

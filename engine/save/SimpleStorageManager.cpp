@@ -11,7 +11,6 @@
 #include "engine/host/AppStore.h"
 #include "engine/save/SaveDataHandle.h"
 #include "engine/save/SaveFileStream.h"
-#include "engine/save/SaveLog.h"
 
 namespace fs = std::filesystem;
 
@@ -200,8 +199,10 @@ std::unique_ptr<std::iostream> SimpleStorageManager::OpenSaveFile(const std::str
 
 void SimpleStorageManager::Update(float) {
     if (suppressNumericMapSave || !needNumericFileMapSave) return;
-    needNumericFileMapSave = false;
+    // The mark is cleared only once the map is on disk: a map that failed to reach it is tried
+    // again next frame, or a relaunch would hand out its new numbers a second time.
     SaveNumericFileMap(mapPath);
+    needNumericFileMapSave = false;
 }
 
 void SimpleStorageManager::LoadNumericFileMap() { LoadNumericFileMap("filenames.dat"); }
@@ -215,25 +216,13 @@ NumericFileMap SimpleStorageManager::ReadMap(const std::string& path) {
 void SimpleStorageManager::LoadNumericFileMap(const std::string& path) {
     mapPath = path;
     std::string backupPath = fs::path(path).replace_extension(".bak").generic_string();
-    bool haveBackup = IsPlainFile(Combine(backupPath));
     if (IsPlainFile(Combine(path))) {
-        std::optional<NumericFileMap> read;
-        try {
-            read = ReadMap(path);
-        } catch (const std::exception& e) {
-            if (!haveBackup) throw;
-            LogSaveFault("** The file map " + path + " is damaged, reading its backup: " + e.what());
-        }
-        if (read) {
-            // Only a failed read is a damaged map. A failed refresh of the backup reaches the
-            // caller with the good map kept: the older backup would hand out numbers of files
-            // that are already on disk.
-            numericFileMap = std::move(read);
-            SaveNumericFileMap(backupPath);
-            return;
-        }
-    }
-    if (haveBackup) {
+        // A damaged map reaches the caller: the backup is older, and the next number it would
+        // hand out may already belong to a file on disk.
+        numericFileMap = ReadMap(path);
+        // A failed refresh of the backup reaches the caller too, with the good map kept.
+        SaveNumericFileMap(backupPath);
+    } else if (IsPlainFile(Combine(backupPath))) {
         numericFileMap = ReadMap(backupPath);
     } else {
         numericFileMap = NumericFileMap();

@@ -50,21 +50,6 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-/// Whether typed text names something outside the folder it is typed in: a ".." part, or an
-/// absolute path (also with a drive letter).
-bool LeavesFolder(const std::string& typed) {
-    if (!typed.empty() && (typed.front() == '/' || typed.front() == '\\')) return true;
-    if (typed.size() >= 2 && typed[1] == ':' && std::isalpha(static_cast<unsigned char>(typed[0]))) return true;
-    std::size_t start = 0;
-    while (start <= typed.size()) {
-        std::size_t end = typed.find_first_of("/\\", start);
-        if (end == std::string::npos) end = typed.size();
-        if (typed.compare(start, end - start, "..") == 0 && end - start == 2) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 std::string Format(std::string text, const std::string& value) {
     std::size_t at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, value);
@@ -275,18 +260,14 @@ void FileSelector::SaveAs() {
                           [this](const std::string& text, const std::any& userData) { Save(text, userData); }, {});
 }
 
-bool FileSelector::CheckTypedName(const std::string& typed, const std::string& sanitized) {
-    bool refused = LeavesFolder(typed);
-    if (!refused) {
-        // Links are left out of the listing; a name that exists without being listed is one.
-        std::string path = Join(currentPath, sanitized);
-        IStorageManager& storage = Storage();
-        if (storage.FileExists(path) && !Contains(storage.GetFileNames(currentPath), sanitized)) refused = true;
-        if (storage.DirectoryExists(path) && !Contains(storage.GetDirectoryNames(currentPath), sanitized))
-            refused = true;
-    }
-    if (refused)
-        ShowContinuePopup(Format(TR::T("The name '{0}' cannot be used:\nit leads outside this folder."), typed));
+bool FileSelector::CheckTypedName(const std::string& sanitized) {
+    // Sanitising leaves no separator or dot, so the name stays in the folder; but links are left
+    // out of the listing, and a name that exists without being listed is one.
+    std::string path = Join(currentPath, sanitized);
+    IStorageManager& storage = Storage();
+    bool refused = (storage.FileExists(path) && !Contains(storage.GetFileNames(currentPath), sanitized)) ||
+                   (storage.DirectoryExists(path) && !Contains(storage.GetDirectoryNames(currentPath), sanitized));
+    if (refused) ShowContinuePopup(Format(TR::T("The name '{0}' cannot be used."), sanitized));
     return !refused;
 }
 
@@ -294,7 +275,7 @@ void FileSelector::Save(const std::string& name, const std::any& userData) {
     std::string sanitized = SanitizeFilename(name);
     if (sanitized.empty()) return;
     try {
-        if (!CheckTypedName(name, sanitized)) return;
+        if (!CheckTypedName(sanitized)) return;
     } catch (const std::exception& error) {
         ShowFileErrorPopup(error);
         return;
@@ -317,7 +298,7 @@ void FileSelector::CreateFolder(const std::string& name, const std::any& userDat
     std::string sanitized = SanitizeFilename(name);
     if (sanitized.empty()) return;
     try {
-        if (!CheckTypedName(name, sanitized)) return;
+        if (!CheckTypedName(sanitized)) return;
         std::string path = Join(currentPath, sanitized);
         if (Storage().DirectoryExists(path)) {
             ShowContinuePopup(TR::T("A folder by that name already exists."));

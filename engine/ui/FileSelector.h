@@ -87,8 +87,9 @@ protected:
     IStorageManager& Storage() const;
     /// The entry at index, or none outside the listing.
     const FileMetadata* Entry(int index) const;
-    /// Shows an error and answers false when a typed name would lead outside the folder shown.
-    bool CheckTypedName(const std::string& typed, const std::string& sanitized);
+    /// Shows an error and answers false when the sanitised name is taken by something the
+    /// listing leaves out (a link, which could lead outside the folder shown).
+    bool CheckTypedName(const std::string& sanitized);
     void CloseSelector();
 
     std::vector<FileMetadata> files;

@@ -38,7 +38,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     const std::string target = path.string();
     const std::string temporary = target + ".tmp";
 
-    int fd = ops.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never write through a link: a temporary name that some other program made a link would
+    // send the bytes to wherever it points. A stale temporary file (left by a save that was
+    // killed) or a link is removed, never followed, and the file is created afresh; should
+    // anything take the name again in between, the exclusive create fails instead.
+    ops.Unlink(temporary.c_str());
+    int fd = ops.Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     auto abandon = [&](bool open) {
         if (open) ops.Close(fd);

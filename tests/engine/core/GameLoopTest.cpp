@@ -228,6 +228,37 @@ TEST_F(GameLoop, AThrowingOrEmptyDelayedActionLeavesTheQueue) {
     EXPECT_EQ(ran.size(), 2u);
 }
 
+TEST_F(GameLoop, AFailingStorageUpdateIsLoggedAndTheFrameGoesOn) {
+    // A storage manager keeps what it could not write and tries again each frame; play goes on
+    // meanwhile, and one line tells of each run of failures.
+    struct FailingStorage : DummyStorageManager {
+        void Update(float) override {
+            if (failing) throw std::runtime_error("disk full");
+        }
+        bool failing = true;
+    };
+    auto storage = std::make_shared<FailingStorage>();
+    game->StorageManager = storage;
+    std::vector<std::string> log;
+    auto state = std::make_shared<RecordingState>("S", log);
+    game->AddGameState("S", state);
+    game->SetGameState("S");
+    auto faults = [&] {
+        auto lines = platform->LogLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.find("disk full") != std::string::npos; });
+    };
+    const int before = state->updates;
+    for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(game->UpdateInternal(0.01f));
+    EXPECT_EQ(state->updates - before, 3);
+    EXPECT_EQ(faults(), 1);
+    storage->failing = false;
+    game->UpdateInternal(0.01f);
+    storage->failing = true;
+    game->UpdateInternal(0.01f);
+    EXPECT_EQ(faults(), 2);
+}
+
 TEST_F(GameLoop, ResumeDiscardsThePressesOfItsFrame) {
     game->PauseGame();
     EXPECT_TRUE(game->Paused());

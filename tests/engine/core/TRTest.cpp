@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
+#include <string>
 
 #include "engine/core/TR.h"
 
 using Jexora::TR;
 
-// One test: the table is process-wide, and the untranslated case must run before any load.
+// The table is process-wide: the untranslated case comes first, before any test loads a table.
 TEST(TRTest, TranslatesFromTheLoadedTable) {
     EXPECT_EQ(TR::T("Save As"), "Save As");
 
@@ -31,4 +33,19 @@ TEST(TRTest, TranslatesFromTheLoadedTable) {
     TR::LoadTranslation(second);
     EXPECT_EQ(TR::T("Yes"), "Yes");
     EXPECT_EQ(TR::T("Cancel"), "Abbrechen");
+}
+
+TEST(TRTest, ATranslationOfOnlyUnicodeWhiteSpaceIsSkipped) {
+    const std::string blanks[] = {"\xC2\xA0",     "\xE2\x80\x83", "\xE3\x80\x80", " \xC2\xA0\t\xE3\x80\x80 ",
+                                  "\xE2\x80\xA8", "\xC2\x85"};
+    std::string file;
+    for (std::size_t i = 0; i < std::size(blanks); ++i) file += "Blank" + std::to_string(i) + "\t" + blanks[i] + "\n";
+    file += "Kept\t\xC2\xA0x\xE3\x80\x80\n";
+    std::istringstream table(file);
+    TR::LoadTranslation(table);
+    for (std::size_t i = 0; i < std::size(blanks); ++i) {
+        std::string source = "Blank" + std::to_string(i);
+        EXPECT_EQ(TR::T(source), source) << i;
+    }
+    EXPECT_EQ(TR::T("Kept"), "\xC2\xA0x\xE3\x80\x80");
 }

@@ -164,6 +164,25 @@ TEST_F(Core3DTest, SceneCollidesEnabledPairsInGroupOrder) {
     EXPECT_THROW(scene->FindClosest(*player, "Blocks", 100), InvalidOperation);
 }
 
+TEST_F(Core3DTest, CollisionsWithAnAbsentGroupDoNothingAndCreateNoGroup) {
+    auto scene = std::make_shared<JexScene3D>();
+    std::vector<std::string> log;
+    auto player = std::make_shared<LoggingEntity>("P", log);
+    player->SetCollisionGroup("Player");
+    scene->AddObject(player, true);
+    auto plain = std::make_shared<JexObject>();  // a type error, were the pair ever made
+    plain->SetCollisionGroup("Walls");
+    scene->AddObject(plain, true);
+
+    scene->Collide(*player, "Nobody");
+    scene->InterCollide("Nobody");
+    scene->Collide("Walls", "Nobody");
+    scene->Collide("Nobody", "Walls");
+    scene->Collide("Player", "Nobody");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(scene->FindCollisionGroup("Nobody"), nullptr);
+}
+
 TEST_F(Core3DTest, FindClosestIsStrictlyNearer) {
     auto scene = std::make_shared<JexScene3D>();
     PhysicsEntity origin;

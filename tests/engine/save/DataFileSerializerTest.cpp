@@ -51,6 +51,16 @@ struct Undeclared {
     }
 };
 
+/// Two fields whose orders lie further apart than an int can count.
+struct FarApart {
+    std::int32_t Last = 0;
+    std::int32_t First = 0;
+    static void DeclareDataFileFields() {
+        JexUtil::RegisterProperty("Last", &FarApart::Last, DataFileElementAttribute{2147483647, 0});
+        JexUtil::RegisterProperty("First", &FarApart::First, DataFileElementAttribute{-2147483647 - 1, 0});
+    }
+};
+
 std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;
     for (int v : values) bytes += static_cast<char>(v);
@@ -153,4 +163,59 @@ TEST(DataFileSerializerTest, FilesGoThroughTheStorageManager) {
     folder.Write("short.dat", Bytes({1, 0, 2}));
     EXPECT_THROW(DataFileSerializer::Deserialize<ScoreEntry>("short.dat"), FormatError);
     EXPECT_ANY_THROW(DataFileSerializer::Deserialize<ScoreEntry>("missing.dat"));
+}
+
+TEST(DataFileSerializerTest, OrdersCompareWithoutOverflow) {
+    constexpr int most = 2147483647;
+    constexpr int least = -2147483647 - 1;
+    const struct {
+        int a, b, sign;
+    } cases[] = {{least, most, -1}, {most, least, 1}, {most, -1, 1}, {-2, most, -1}, {least, least, 0}, {3, 3, 0}};
+    for (const auto& c : cases) {
+        DataFileElementStructure a{{c.a, 0}, "a"}, b{{c.b, 0}, "b"};
+        int result = a.CompareTo(b);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " against " << c.b;
+    }
+    FarApart record;
+    record.Last = 1;
+    record.First = 2;
+    std::ostringstream out;
+    DataFileSerializer::Serialize(record, out);
+    EXPECT_EQ(out.str(), Bytes({2, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST(DataFileSerializerTest, TextsAreWellFormedUtf8BothWays) {
+    const std::string header = Bytes({1, 0, 5, 0, 0, 0});
+    const struct {
+        std::string first;  // the name's first character; three plain ones follow
+        bool wellFormed;
+    } cases[] = {
+        {Bytes({0xC0, 0xAF}), false},              // overlong "/"
+        {Bytes({0xE0, 0x80, 0xAF}), false},        // overlong, three bytes
+        {Bytes({0xF0, 0x80, 0x80, 0xAF}), false},  // overlong, four bytes
+        {Bytes({0xED, 0xA0, 0x80}), false},        // U+D800, a surrogate
+        {Bytes({0xED, 0xBF, 0xBF}), false},        // U+DFFF
+        {Bytes({0xF4, 0x90, 0x80, 0x80}), false},  // U+110000
+        {Bytes({0xF7, 0xBF, 0xBF, 0xBF}), false},
+        {Bytes({0xE0, 0xA0, 0x80}), true},        // U+0800
+        {Bytes({0xED, 0x9F, 0xBF}), true},        // U+D7FF
+        {Bytes({0xEE, 0x80, 0x80}), true},        // U+E000
+        {Bytes({0xF0, 0x90, 0x80, 0x80}), true},  // U+10000
+        {Bytes({0xF4, 0x8F, 0xBF, 0xBF}), true},  // U+10FFFF
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.first + "abc";
+        std::istringstream in(header + name);
+        ScoreEntry entry;
+        entry.Name = name;
+        std::ostringstream out;
+        if (c.wellFormed) {
+            EXPECT_EQ(DataFileSerializer::Deserialize<ScoreEntry>(in).Name, name);
+            DataFileSerializer::Serialize(entry, out);
+            EXPECT_EQ(out.str().substr(6), name);
+        } else {
+            EXPECT_THROW(DataFileSerializer::Deserialize<ScoreEntry>(in), FormatError) << testing::PrintToString(name);
+            EXPECT_THROW(DataFileSerializer::Serialize(entry, out), ArgumentError) << testing::PrintToString(name);
+        }
+    }
 }

@@ -23,6 +23,16 @@ TEST(NumericFileMapTest, ReadsLinesAndContinuesNumbering) {
     EXPECT_THROW(Read("3\ta\nx\tb\n"), Jexora::FormatError);
 }
 
+TEST(NumericFileMapTest, AMapThatIsNotOneToOneIsDamaged) {
+    // Either way one numbered file would become unreachable and a write would go to a third file.
+    for (const char* text : {"0\ta\n1\ta\n", "0\ta\n0\tb\n", "0\ta\n1\tb\n0\tb\n"}) {
+        EXPECT_THROW(Read(text), Jexora::FormatError) << text;
+    }
+    NumericFileMap repeated = Read("0\ta\n1\tb\n0\ta\n");  // one pair twice is still one to one
+    EXPECT_EQ(repeated.GetFileNumber("a"), 0);
+    EXPECT_EQ(repeated.GetFilename(1), "b");
+}
+
 TEST(NumericFileMapTest, TranslatesPathsBothWays) {
     NumericFileMap map;
     map.AddFile("Saves");

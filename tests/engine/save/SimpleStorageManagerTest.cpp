@@ -147,16 +147,41 @@ TEST_F(SimpleStorageManagerTest, LoadingTheMapUsesAndRefreshesTheBackup) {
     EXPECT_EQ(storage.FileMap()->GetFileNumber("main"), 2);
     EXPECT_EQ(folder.Read("filenames.bak"), "2\tmain\n");
 
-    folder.Write("filenames.dat", "2\tmain\nbroken\tline\n");
-    storage.LoadNumericFileMap();  // damaged: falls back to the backup
-    EXPECT_EQ(storage.FileMap()->GetFileNumber("main"), 2);
-
     SaveTestFolder empty;
     SimpleStorageManager fresh(empty.Path.string());
     fresh.LoadNumericFileMap();
     EXPECT_EQ(fresh.FileMap()->NextFileNumber(), 0);
-    empty.Write("filenames.dat", "x\ty\n");
-    EXPECT_THROW(fresh.LoadNumericFileMap(), Jexora::FormatError);  // no backup to fall back on
+}
+
+TEST_F(SimpleStorageManagerTest, ADamagedMapReachesTheCallerAndTheBackupIsNotRead) {
+    // The backup is older than the damaged map: its next number, 1, is the number of "main".
+    const std::string damaged = "0\tSaves\n1\tmain\nbroken\tline\n";
+    folder.Write("filenames.dat", damaged);
+    folder.Write("filenames.bak", "0\tSaves\n");
+    EXPECT_THROW(storage.LoadNumericFileMap(), Jexora::FormatError);
+    EXPECT_EQ(storage.FileMap(), nullptr);
+    EXPECT_EQ(folder.Read("filenames.bak"), "0\tSaves\n");
+
+    // A map loaded before stays in use.
+    folder.Write("filenames.dat", "0\tSaves\n1\tmain\n");
+    storage.LoadNumericFileMap();
+    folder.Write("filenames.dat", damaged);
+    EXPECT_THROW(storage.LoadNumericFileMap(), Jexora::FormatError);
+    ASSERT_NE(storage.FileMap(), nullptr);
+    EXPECT_EQ(storage.FileMap()->NextFileNumber(), 2);
+}
+
+TEST_F(SimpleStorageManagerTest, AFailedMapWriteKeepsTheMapMarkedAndReachesTheCaller) {
+    storage.LoadNumericFileMap();
+    storage.CreateDirectory("Saves");
+    {
+        FailingFileCalls failing;
+        failing.FailAt(1);
+        EXPECT_THROW(storage.Update(0), fs::filesystem_error);
+    }
+    EXPECT_FALSE(folder.Has("filenames.dat"));
+    storage.Update(0);  // the next frame tries again
+    EXPECT_EQ(folder.Read("filenames.dat"), "0\tSaves\n");
 }
 
 TEST_F(SimpleStorageManagerTest, AFailedBackupRefreshKeepsTheMapThatWasRead) {

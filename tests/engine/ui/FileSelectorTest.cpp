@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -171,22 +172,44 @@ TEST_F(SelectorFixture, SavesUnderATypedName) {
     EXPECT_FALSE(IsOpen());
 }
 
-TEST_F(SelectorFixture, TypedNamesCannotLeaveTheFolder) {
+TEST_F(SelectorFixture, TypedNamesAreJudgedAfterSanitising) {
+    // Separators and dots are gone once sanitised, so none of these can leave the folder.
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {{"C:stuff", "C_stuff"}, {"/x", "_x"}, {"a/../b", "a____b"}, {"..", "__"}};
+    Show();
+    for (const auto& c : cases) {
+        Chosen.clear();
+        Selector->Save(c.typed, {});
+        EXPECT_EQ(Chosen, std::vector<std::string>{std::string("Levels/") + c.name}) << c.typed;
+        h.Game().PushGameState("Files");  // saving closed the selector
+        h.Step(2);
+        Selector->CreateFolder(c.typed, {});
+        EXPECT_EQ(Selector->PopupText(), "") << c.typed;
+        EXPECT_TRUE(fs::is_directory(folder.Path / "Levels" / c.name)) << c.typed;
+    }
+}
+
+TEST_F(SelectorFixture, TypedNamesCannotReachALink) {
     fs::create_directories(folder.Path / "Outside");
     fs::create_directory_symlink(folder.Path / "Outside", folder.Path / "Levels" / "Link");
+    folder.Write("Outside/secret", "s");
+    fs::create_symlink(folder.Path / "Outside" / "secret", folder.Path / "Levels" / "FileLink");
     Show();
-    for (const char* typed : {"..", "../x", "/etc/passwd", "Link"}) {
+    for (const char* typed : {"Link", "FileLink"}) {
         Selector->Save(typed, {});
         EXPECT_NE(Selector->PopupText().find("cannot be used"), std::string::npos) << typed;
         Selector->CloseAllPopups();
         Selector->CreateFolder(typed, {});
-        EXPECT_NE(Selector->PopupText().find("cannot be used"), std::string::npos) << typed;
+        EXPECT_NE(Selector->PopupText(), "") << typed;
         Selector->CloseAllPopups();
     }
     EXPECT_TRUE(Chosen.empty());
     EXPECT_TRUE(IsOpen());
-    EXPECT_FALSE(fs::exists(folder.Path / "x"));
-    EXPECT_EQ(Selector->Listed().size(), 4u);  // the link is not listed
+    EXPECT_EQ(folder.Read("Outside/secret"), "s");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path / "Outside"), fs::directory_iterator()), 1);
+    EXPECT_EQ(Selector->Listed().size(), 4u);  // the links are not listed
 }
 
 TEST_F(SelectorFixture, MakesFoldersThroughTheKeyboard) {
