@@ -84,7 +84,7 @@ void Checks::BeforeFrame(Driver& d) {
     Session& run = d.Run();
     keyReleasedBefore = keyReleased;
     releasedOnBefore = std::move(releasedOn);
-    keyReleased = focusLost = pointerReleased = false;
+    keyReleased = focusLost = pointerReleased = slidOff = false;
     releasedOn.clear();
     stateBefore = run.Game().CurrentGameStateName();
     popupsBefore = PopupsInFront(run);
@@ -284,8 +284,9 @@ void Checks::CheckPresses(Driver& d, bool restarted) {
     auto how = [this] {
         std::string text;
         if (focusLost) text += " the window lost its focus;";
-        if (pointerReleased) text += " a press was released away from where it began, or slid off its button;";
-        if (!pointerReleased && !focusLost) text += " nothing was released;";
+        if (slidOff) text += " a press slid off its button;";
+        if (pointerReleased) text += " a press was released away from where it began, or after leaving its button;";
+        if (!pointerReleased && !focusLost && !slidOff) text += " nothing was released;";
         return text;
     };
     // "Yes, Restart" answers the "ConfirmYes" input.
@@ -300,7 +301,7 @@ void Checks::CheckPresses(Driver& d, bool restarted) {
         popupsNow += state->PopupCount();
     const bool menuUp = stateBefore != "InGame" || popupsBefore > 0;
     const bool fired = stateNow != stateBefore || popupsNow < popupsBefore;
-    if (menuUp && fired && !keyReleased && (focusLost || pointerReleased) && !releasedOnButton(nullptr))
+    if (menuUp && fired && !keyReleased && (focusLost || pointerReleased || slidOff) && !releasedOnButton(nullptr))
         Break("in " + stateBefore + " with " + std::to_string(popupsBefore) + " popup(s), something fired (now " +
               stateNow + " with " + std::to_string(popupsNow) + "), but no press ended on its button:" + how());
 }

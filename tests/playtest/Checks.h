@@ -99,6 +99,7 @@ private:
     bool keyReleasedBefore = false;
     bool focusLost = false;
     bool pointerReleased = false;
+    bool slidOff = false;
     /// What the player sent in the last few frames, for the report of a break.
     std::vector<std::string> recentInput;
     /// The game state and the popups in front before the frame, to tell when something fired.

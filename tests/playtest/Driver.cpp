@@ -82,6 +82,7 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (Watch) Watch->BeforeFrame(*this);
         const bool running = session->Step();
+        ++framesRun;
         if (running) CheckLog();
         // A quit is looked at too: it must have been asked for.
         if (Watch) Watch->AfterFrame(*this, restarted);

@@ -2,6 +2,7 @@
 // What a player does, put together from key presses: walk to a place, go to a room through side
 // exits, doors and stairs, interact, take, use and drop. It reads the world to decide where to go,
 // and acts only through the platform's input.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -99,6 +100,8 @@ public:
     void WaitUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
     /// Game time since the launch.
     double Now() const { return session->Seconds(); }
+    /// Frames run by this driver, over every launch.
+    std::uint64_t FramesRun() const { return framesRun; }
     /// Waits until the item neither moves nor falls: a frame's move, or none, over a few frames.
     void WaitStill(const Questrel::RoomObject& item, float seconds, const std::string& what);
 
@@ -186,6 +189,7 @@ private:
     std::map<int, JexMath::Vector2> fingers;
     std::size_t logChecked = 0;
     bool restarted = false;
+    std::uint64_t framesRun = 0;
     /// Doors that refused to open on this walk, left out of the next plan.
     std::set<const Questrel::Door*> refused;
     /// Side exits that could not be walked through on this walk.

@@ -49,7 +49,7 @@ std::string WhoHoldsThePlayer(const Driver& d) {
         Questrel::ActorBehavior* current = actor->CurrentBehavior();
         auto* hold = dynamic_cast<Brollo::InterruptedBehavior*>(current);
         if (hold && hold->Interrupter == &me)
-            add(actor->ToString() + " holds the player" +
+            add(TypeName(typeid(*actor)) + " holds the player" +
                 (actor->Speaking ? " saying " + Line(*actor) : std::string(" and says nothing")));
     }
     if (me.Speaking) add("the player says " + Line(me));

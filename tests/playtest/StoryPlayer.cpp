@@ -165,7 +165,7 @@ public:
             if (!missing.empty()) throw Stuck("the save file lacks" + missing);
             std::printf("all %zu flags saved; the closing popup is up\n", std::size(Flag::All));
             std::printf("%llu frames, %.0f s of play, %d saves read back\n",
-                        static_cast<unsigned long long>(checks->Frame()), driver->Now(), checks->SaveProbes());
+                        static_cast<unsigned long long>(driver->FramesRun()), driver->Now(), checks->SaveProbes());
             return 0;
         } catch (const Broken& broken) {
             std::printf("BROKEN (seed %u, %s) at %s: %s\n%s\nrepeat with: %s\n", options.seed,

@@ -6,6 +6,9 @@
 //   Both check as they go what must always hold, and stop at the first break. T is frames a
 //   second (60, 144, 10), seconds (0.1) or "jitter"; --saves-every S reads a save back every S
 //   game seconds, roughly; --unchecked leaves the checks out.
+//   directed walk-on|freeze [--seed N] [--frame-time T]
+//         goes straight for a frozen player sent walking, or for a stop that the brother's
+//         pestering cuts short, with the same checks
 //   world DIR [--seed N]
 //         launches on the user data folder and prints what is where
 //   rooms DIR [--real] [--size WxH] [--flags NAME,...] [--room NAME]
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "tests/playtest/Checks.h"
+#include "tests/playtest/Directed.h"
 #include "tests/playtest/RoomShots.h"
 #include "tests/playtest/StoryPlayer.h"
 
@@ -28,6 +32,7 @@ int main(int argc, char** argv) {
         if (command == "monkey") return Playtest::RunMonkey(args);
         if (command == "rooms") return Playtest::RunRooms(args);
         if (command == "world") return Playtest::DescribeWorld(args);
+        if (command == "directed") return Playtest::RunDirected(args);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brollovia-playtest: %s\n", error.what());
         return 2;
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
                  "usage: brollovia-playtest story [--seed N] [--shots DIR] [--shuffle] [--relaunch] [--touch | --pad]\n"
                  "                                [--frame-time T] [--saves-every S]\n"
                  "       brollovia-playtest monkey [--seed N] [--frames N] [--touch | --pad] [--frame-time T]\n"
+                 "       brollovia-playtest directed walk-on|freeze [--seed N] [--frame-time T]\n"
                  "       brollovia-playtest world DIR [--seed N]\n"
                  "       brollovia-playtest rooms DIR [--real] [--size WxH] [--flags NAME,...] [--room NAME]\n");
     return 2;
