@@ -126,8 +126,10 @@ void Checks::BeforeFrame(Driver& d) {
             case Kind::MouseMove:
             case Kind::TouchMove:
                 if (auto press = presses.find(event.Id);
-                    press != presses.end() && buttonAt(event) != press->second.Button)
+                    press != presses.end() && buttonAt(event) != press->second.Button) {
+                    slidOff = slidOff || (!press->second.Left && press->second.Button);
                     press->second.Left = true;
+                }
                 break;
             case Kind::MouseUp:
             case Kind::TouchUp: {

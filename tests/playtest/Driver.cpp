@@ -6,11 +6,13 @@
 #include <map>
 #include <sstream>
 
+#include "adventure/actors/MovingActor.h"
 #include "adventure/items/InventoryItem.h"
 #include "adventure/objects/InteractableEntity.h"
 #include "adventure/rooms/Door.h"
 #include "adventure/rooms/SideDoor.h"
 #include "engine/core/JexGame.h"
+#include "engine/core/JexPixelScene.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/ui/JexUI.h"
 #include "engine/ui/ListUIElement.h"
@@ -20,6 +22,7 @@
 #include "game/characters/Player.h"
 #include "game/story/InGame.h"
 #include "tests/playtest/Checks.h"
+#include "tests/playtest/Holds.h"
 
 namespace Playtest {
 
@@ -634,6 +637,12 @@ std::string Driver::Situation() const {
         for (Questrel::RoomObject* object : here.GetRoomObjects())
             if (dynamic_cast<Questrel::InteractableEntity*>(object))
                 out << " " << object->ToString() << "[" << art(object->X) << "-" << art(object->X + object->Width)
+                    << "]";
+        out << "\nwho is here:";
+        for (const auto& object : state->Scene->Objects)
+            if (auto* actor = dynamic_cast<Questrel::MovingActor*>(object.get());
+                actor && actor != &me && state->GetContainingRoom(*actor) == &here)
+                out << " " << TypeName(typeid(*actor)) << "[" << art(actor->X) << "-" << art(actor->X + actor->Width)
                     << "]";
     }
     const std::vector<std::string>& lines = session->LogLines();
