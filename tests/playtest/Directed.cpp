@@ -12,6 +12,7 @@
 #include "game/characters/Mom.h"
 #include "game/characters/Player.h"
 #include "game/food/BrolloBird.h"
+#include "game/food/PlainFoodItems.h"
 #include "game/story/InGame.h"
 #include "tests/launch/Folders.h"
 #include "tests/playtest/Checks.h"
@@ -88,10 +89,26 @@ void FreezeAsTheBrotherArrives(Driver& d) {
     std::printf("  tried to take the bird %d times as the brother came\n", tries);
 }
 
+/// The player puts an item down; it must come to rest and stay there, at any frame time.
+void ItemComesToRest(Driver& d) {
+    auto& bread = d.Need<Brollo::Bread>("bread");
+    Fetch(d, bread);
+    d.Drop();
+    d.WaitStill(bread, 10, "the bread to come to rest");
+    // At rest it stays: no lift off the floor, no knock.
+    const float y = bread.Y;
+    for (const double until = d.Now() + 5; d.Now() < until;) {
+        d.Frames();
+        if (std::fabs(bread.Y - y) > 0.01f)
+            throw Broken(std::string("the bread lay still, then ") + (bread.Y < y ? "rose " : "sank ") +
+                         std::to_string(std::fabs(bread.Y - y)) + " px");
+    }
+}
+
 }  // namespace
 
 int RunDirected(const std::vector<std::string>& args) {
-    if (args.empty()) throw std::invalid_argument("directed needs a play: walk-on or freeze");
+    if (args.empty()) throw std::invalid_argument("directed needs a play: walk-on, freeze or rest");
     const std::string play = args[0];
     SessionOptions options;
     for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -121,6 +138,8 @@ int RunDirected(const std::vector<std::string>& args) {
                 WalkOnPastTheBird(d);
             else if (play == "freeze")
                 FreezeAsTheBrotherArrives(d);
+            else if (play == "rest")
+                ItemComesToRest(d);
             else
                 throw std::invalid_argument("no directed play " + play);
             std::printf("the %s play held\n", play.c_str());

@@ -6,9 +6,9 @@
 //   Both check as they go what must always hold, and stop at the first break. T is frames a
 //   second (60, 144, 10), seconds (0.1) or "jitter"; --saves-every S reads a save back every S
 //   game seconds, roughly; --unchecked leaves the checks out.
-//   directed walk-on|freeze [--seed N] [--frame-time T]
-//         goes straight for a frozen player sent walking, or for a stop that the brother's
-//         pestering cuts short, with the same checks
+//   directed walk-on|freeze|rest [--seed N] [--frame-time T]
+//         goes straight for a frozen player sent walking, for a stop that the brother's
+//         pestering cuts short, or for an item put down that must come to rest, with the same checks
 //   world DIR [--seed N]
 //         launches on the user data folder and prints what is where
 //   rooms DIR [--real] [--size WxH] [--flags NAME,...] [--room NAME]
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                  "usage: brollovia-playtest story [--seed N] [--shots DIR] [--shuffle] [--relaunch] [--touch | --pad]\n"
                  "                                [--frame-time T] [--saves-every S]\n"
                  "       brollovia-playtest monkey [--seed N] [--frames N] [--touch | --pad] [--frame-time T]\n"
-                 "       brollovia-playtest directed walk-on|freeze [--seed N] [--frame-time T]\n"
+                 "       brollovia-playtest directed walk-on|freeze|rest [--seed N] [--frame-time T]\n"
                  "       brollovia-playtest world DIR [--seed N]\n"
                  "       brollovia-playtest rooms DIR [--real] [--size WxH] [--flags NAME,...] [--room NAME]\n");
     return 2;
