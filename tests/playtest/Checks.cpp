@@ -75,8 +75,22 @@ void Checks::Launched() {
 }
 
 [[noreturn]] void Checks::Break(const std::string& what) const {
+    static const char* const kinds[] = {"key down",   "key up",   "mouse move", "mouse down", "mouse up",  "touch down",
+                                        "touch move", "touch up", "pad down",   "pad up",     "focus lost"};
     std::string input;
-    for (const std::string& line : recentInput) input += "\n  " + line;
+    // The oldest first: frame F went into slot (F - 1) mod the size.
+    for (std::size_t i = 0; i < recentInput.size(); ++i) {
+        const Recent& recent = recentInput[(frame + i) % recentInput.size()];
+        if (recent.Frame == 0) continue;
+        input += "\n  frame " + std::to_string(recent.Frame) + " (" + recent.State + "):";
+        for (const SentInput& event : recent.Input) {
+            input += std::string(" ") + kinds[static_cast<int>(event.What)] + " " + std::to_string(event.Id);
+            if (event.X != 0 || event.Y != 0)
+                input += " at " + std::to_string(static_cast<int>(event.X)) + "," +
+                         std::to_string(static_cast<int>(event.Y));
+            input += ";";
+        }
+    }
     throw Broken("frame " + std::to_string(frame) + ": " + what + "\nthe input of the last frames:" + input);
 }
 
@@ -91,16 +105,11 @@ void Checks::BeforeFrame(Driver& d) {
     if (Brollo::InGame* state = Brollo::InGame::Instance(); state && stateBefore == "InGame")
         popupsBefore += state->PopupCount();
     const std::vector<SentInput>& input = run.PendingInput();
-    if (recentInput.size() >= 4) recentInput.erase(recentInput.begin());
-    recentInput.push_back("frame " + std::to_string(frame + 1) + " (" + stateBefore + "):");
-    static const char* const kinds[] = {"key down",   "key up",   "mouse move", "mouse down", "mouse up",  "touch down",
-                                        "touch move", "touch up", "pad down",   "pad up",     "focus lost"};
-    for (const SentInput& event : input)
-        recentInput.back() += std::string(" ") + kinds[static_cast<int>(event.What)] + " " + std::to_string(event.Id) +
-                              (event.X != 0 || event.Y != 0 ? " at " + std::to_string(static_cast<int>(event.X)) + "," +
-                                                                  std::to_string(static_cast<int>(event.Y))
-                                                            : std::string()) +
-                              ";";
+    // Kept raw, and put in words only for a break.
+    Recent& recent = recentInput[frame % recentInput.size()];
+    recent.Frame = frame + 1;
+    recent.State = stateBefore;
+    recent.Input = input;
     if (input.empty()) return;
     // The buttons as they stand before the frame, which is where its presses land.
     std::vector<const Jexora::TouchButton*> buttons;
@@ -161,10 +170,14 @@ void Checks::AfterFrame(Driver& d, bool restarted) {
     // The ending takes the player from the dining room, moves her on till the credits and clears
     // the scene for them.
     Questrel::Room* room = state->Player->Room();
-    if (!Has(Flag::KidsSitting)) ending = false;
-    if (Has(Flag::KidsSitting) && room && room->Name == "DiningRoom") ending = true;
+    const bool sitting = Has(Flag::KidsSitting);
+    if (!sitting) ending = false;
+    if (sitting && room && room->Name == "DiningRoom") ending = true;
     CheckHold(d);
-    if (options.RoomsEvery > 0 && frame % static_cast<std::uint64_t>(options.RoomsEvery) == 0) CheckRooms(d);
+    if (options.RoomsEvery > 0 && d.Now() >= nextRooms) {
+        nextRooms = d.Now() + options.RoomsEvery;
+        CheckRooms(d);
+    }
     if (options.SavesEvery > 0 && d.Now() >= nextSave && !state->InIntro) {
         nextSave = d.Now() + options.SavesEvery;
         CheckSaveRoundTrip(d);
@@ -337,12 +350,16 @@ std::string WorldText(Driver& d) {
 
 std::filesystem::path ThisProgram() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
-/// Launches the game on the user data in a program of its own and writes its world to the file.
+/// Launches the game on the user data in a program of its own and writes its world to the file;
+/// what the launch says besides goes to a file of its own, so that only the world is compared.
 void LaunchAndDescribe(const std::filesystem::path& userData, const std::filesystem::path& world, std::uint32_t seed) {
+    std::filesystem::path errors = world;
+    errors += ".log";
     const std::string command = "'" + ThisProgram().string() + "' world '" + userData.string() + "' --seed " +
-                                std::to_string(seed) + " > '" + world.string() + "' 2>&1";
+                                std::to_string(seed) + " > '" + world.string() + "' 2> '" + errors.string() + "'";
     if (std::system(command.c_str()) != 0)
-        throw Broken("a launch from a saved game failed: " + Lines(ReadLines(world), 0, 20));
+        throw Broken("a launch from a saved game failed:" + Lines(ReadLines(errors), 0, 20) +
+                     Lines(ReadLines(world), 0, 20));
 }
 
 }  // namespace

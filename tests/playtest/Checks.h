@@ -3,6 +3,7 @@
 // for longer than a scene lasts, and a frozen player only walks where a scene sends her; the rooms
 // and the scene agree on what is where; a save read back gives the same game; and a press acts
 // only where it ended. A break ends the run with its seed, frame and cause.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "tests/playtest/Session.h"
 
 namespace Jexora {
 class JexObject;
@@ -23,7 +26,6 @@ class AdventurePlayer;
 namespace Playtest {
 
 class Driver;
-class Session;
 
 /// Something that must always hold did not; the message says what.
 class Broken : public std::runtime_error {
@@ -34,8 +36,8 @@ public:
 class Checks {
 public:
     struct Options {
-        /// Look at the rooms every so many frames.
-        int RoomsEvery = 30;
+        /// Look at the rooms this often, in game seconds.
+        float RoomsEvery = 1;
         /// Read a save back this often, in game seconds; 0 never.
         float SavesEvery = 0;
         /// Where the side launches that read a save back keep their files.
@@ -80,6 +82,7 @@ private:
     // Rooms: objects missing from the scene, or there while their zone is away, at the last look.
     std::set<const Jexora::JexObject*> misplaced;
 
+    double nextRooms = 0;
     // Saves.
     double nextSave = 0;
     int saveProbes = 0;
@@ -101,7 +104,12 @@ private:
     bool pointerReleased = false;
     bool slidOff = false;
     /// What the player sent in the last few frames, for the report of a break.
-    std::vector<std::string> recentInput;
+    struct Recent {
+        std::uint64_t Frame = 0;
+        std::string State;
+        std::vector<SentInput> Input;
+    };
+    std::array<Recent, 4> recentInput;
     /// The game state and the popups in front before the frame, to tell when something fired.
     std::string stateBefore;
     int popupsBefore = 0;
