@@ -6,19 +6,24 @@
 #include <map>
 #include <sstream>
 
+#include "adventure/actors/MovingActor.h"
 #include "adventure/items/InventoryItem.h"
 #include "adventure/objects/InteractableEntity.h"
 #include "adventure/rooms/Door.h"
 #include "adventure/rooms/SideDoor.h"
 #include "engine/core/JexGame.h"
+#include "engine/core/JexPixelScene.h"
 #include "engine/input/JexInputManager.h"
 #include "engine/ui/JexUI.h"
 #include "engine/ui/ListUIElement.h"
 #include "engine/ui/TouchButton.h"
 #include "engine/ui/UIElementWrapper.h"
+#include "engine/ui/UIGameState.h"
 #include "game/characters/Player.h"
 #include "game/story/InGame.h"
 #include "tests/launch/CaughtErrors.h"
+#include "tests/playtest/Checks.h"
+#include "tests/playtest/Holds.h"
 
 namespace Playtest {
 
@@ -65,25 +70,59 @@ std::vector<Questrel::Room*> Driver::Rooms() const { return State().AllRooms(); 
 
 void Driver::CheckLog() {
     const std::vector<std::string>& lines = session->LogLines();
-    for (; logChecked < lines.size(); ++logChecked)
+    restarted = false;
+    for (; logChecked < lines.size(); ++logChecked) {
         if (TestLaunch::IsCaughtErrorLine(lines[logChecked])) throw Stuck("the game logged: " + lines[logChecked]);
+        // Start Over logs this as it empties the save.
+        if (lines[logChecked] == "Restarting") restarted = true;
+    }
 }
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        if (!session->Step()) throw Stuck("the game quit");
-        CheckLog();
+        if (Watch) Watch->BeforeFrame(*this);
+        const bool running = session->Step();
+        ++framesRun;
+        if (running) CheckLog();
+        // A quit is looked at too: it must have been asked for.
+        if (Watch) Watch->AfterFrame(*this, restarted);
+        if (!running) throw Stuck("the game quit");
         if (AfterFrame) AfterFrame();
     }
 }
 
+void Driver::Seconds(float seconds) {
+    const double until = Now() + seconds;
+    do Frames();
+    while (Now() < until);
+}
+
 void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, const std::string& what) {
-    const int limit = static_cast<int>(seconds * 60) + 1;
-    for (int i = 0; i < limit; ++i) {
+    const double until = Now() + seconds;
+    while (Now() < until) {
         if (condition()) return;
         Frames();
     }
     if (!condition()) throw Stuck("waited " + std::to_string(static_cast<int>(seconds)) + " s for " + what);
+}
+
+void Driver::WaitStill(const Questrel::RoomObject& item, float seconds, const std::string& what) {
+    // Still means in the same place for a tenth of a second of game time and at least three frames.
+    JexMath::Vector2 last(item.X, item.Y);
+    double stillSince = Now();
+    int stillFrames = 0;
+    WaitUntil(
+        [&] {
+            const JexMath::Vector2 now(item.X, item.Y);
+            if (std::fabs(now.X - last.X) > 0.01f || std::fabs(now.Y - last.Y) > 0.01f) {
+                last = now;
+                stillSince = Now();
+                stillFrames = 0;
+                return false;
+            }
+            return ++stillFrames >= 3 && Now() - stillSince >= 0.1;
+        },
+        seconds, what);
 }
 
 namespace {
@@ -151,6 +190,35 @@ JexMath::Vector2 Driver::DevicePoint(JexMath::Vector2 ui) const {
     const float scale = Jexora::JexGame::ScreenScale;
     const float height = static_cast<float>(Jexora::JexGame::Instance->ScreenHeight());
     return {ui.X * scale, (height - ui.Y) * scale};
+}
+
+JexMath::Vector2 Driver::InterfacePoint(JexMath::Vector2 device) const {
+    const float scale = Jexora::JexGame::ScreenScale;
+    const float height = static_cast<float>(Jexora::JexGame::Instance->ScreenHeight());
+    return {device.X / scale, height - device.Y / scale};
+}
+
+std::vector<const Jexora::TouchButton*> Driver::VisibleButtons() const {
+    std::vector<const Jexora::TouchButton*> buttons;
+    auto* state = dynamic_cast<Jexora::UIGameState*>(session->Game().CurrentGameState().get());
+    if (!state || !state->UserInterface) return buttons;
+    VisitElements(state->UserInterface->RootUIElement(), [&](Jexora::UIElement& element) {
+        if (auto* button = dynamic_cast<Jexora::TouchButton*>(&element)) buttons.push_back(button);
+    });
+    return buttons;
+}
+
+const Jexora::TouchButton* Driver::ButtonAt(const std::vector<const Jexora::TouchButton*>& buttons,
+                                            JexMath::Vector2 ui) {
+    const Jexora::TouchButton* found = nullptr;
+    for (const Jexora::TouchButton* button : buttons) {
+        const Jexora::UILayout layout = button->InputLayout();
+        if (layout.Width <= 0 || layout.Height <= 0) continue;
+        if (ui.X >= layout.Offset.X && ui.X < layout.Offset.X + layout.Width && ui.Y >= layout.Offset.Y &&
+            ui.Y < layout.Offset.Y + layout.Height)
+            found = button;
+    }
+    return found;
 }
 
 void Driver::FingerOn(const std::string& button, int finger) {
@@ -247,17 +315,37 @@ void Driver::WaitFree() {
 void Driver::WalkToX(float x, float tolerance) {
     WaitFree();
     const float tol = tolerance * ArtPixel();
-    int stalled = 0;
+    // A walk moves a frame's travel at a time, so at long frames it can stop no nearer than half of
+    // that; and it coasts on for about a frame after letting go.
+    const float step = session->LongestFrameSeconds();
+    float walkSpeed = 0;
+    // How far a correction, from standing to standing, carried her: nearer than about half of
+    // that, another would only overshoot. The first leg is the walk itself.
+    float creepTravel = 0;
+    int legs = 0;
+    bool moving = false;
+    float legFrom = Me().MidX();
+    double stalledSince = Now();
     float lastX = Me().MidX();
-    for (int frame = 0; frame < 60 * 30; ++frame) {
+    for (const double until = Now() + 30; Now() < until;) {
         const float dx = x - Me().MidX();
         const float speed = Me().DX;
+        walkSpeed = std::max(walkSpeed, std::fabs(speed));
+        if (std::fabs(speed) >= 0.01f) {
+            moving = true;
+        } else {
+            if (moving && legs++ > 0) creepTravel = std::max(creepTravel, std::fabs(Me().MidX() - legFrom));
+            moving = false;
+            legFrom = Me().MidX();
+        }
+        const float reach = std::max({tol, walkSpeed * step * 0.6f, creepTravel * 0.6f});
         // Let go early enough for the walk to coast to a stop near the goal.
-        const bool coasting = speed != 0 && (speed > 0) == (dx > 0) && std::fabs(dx) < std::fabs(speed) * 0.12f;
-        if (std::fabs(dx) <= tol || coasting) {
+        const bool coasting =
+            speed != 0 && (speed > 0) == (dx > 0) && std::fabs(dx) < std::fabs(speed) * std::max(0.12f, step);
+        if (std::fabs(dx) <= reach || coasting) {
             ReleaseKeys();
             if (std::fabs(speed) < 0.01f) {
-                if (std::fabs(dx) <= tol) return;
+                if (std::fabs(dx) <= reach) return;
                 // Coasted short: creep on with single presses.
                 Press(dx > 0 ? Key::Right : Key::Left);
                 continue;
@@ -270,9 +358,9 @@ void Driver::WalkToX(float x, float tolerance) {
         Frames();
         // Held still by a scene or a popup is waiting, not being stuck.
         const bool waiting = Me().Frozen || State().PopupCount() > 0;
-        stalled = std::fabs(Me().MidX() - lastX) < 0.01f && !held.empty() && !waiting ? stalled + 1 : 0;
+        if (std::fabs(Me().MidX() - lastX) >= 0.01f || held.empty() || waiting) stalledSince = Now();
         lastX = Me().MidX();
-        if (stalled > 90) {
+        if (Now() - stalledSince > 1.5) {
             std::string where = Situation();
             ReleaseKeys();
             throw Stuck("walking to x " + std::to_string(static_cast<int>(x)) +
@@ -359,13 +447,13 @@ void Driver::TakeLeg(const Leg& leg) {
 void Driver::PassSide(int side) {
     Questrel::Room& from = Here();
     const Key key = side < 0 ? Key::Left : Key::Right;
-    int stalled = 0;
+    double stalledSince = Now();
     int retries = 0;
     float lastX = Me().MidX();
-    for (int frame = 0; frame < 60 * 30; ++frame) {
+    for (const double until = Now() + 30; Now() < until;) {
         if (&Here() != &from) {
             // A few steps on, clear of the doorway.
-            Frames(12);
+            Seconds(0.2f);
             ReleaseKeys();
             return;
         }
@@ -378,14 +466,14 @@ void Driver::PassSide(int side) {
         Hold(key);
         Frames();
         const bool waiting = Me().Frozen || State().PopupCount() > 0;
-        stalled = std::fabs(Me().MidX() - lastX) < 0.01f && !waiting ? stalled + 1 : 0;
+        if (std::fabs(Me().MidX() - lastX) >= 0.01f || waiting) stalledSince = Now();
         lastX = Me().MidX();
-        if (stalled < 30) continue;
+        if (Now() - stalledSince < 0.5) continue;
         ReleaseKeys();
         if (!door || door->Open || ++retries > 2) break;
         // Standing against a closed door that is not in reach: back off and come again.
         WalkToX(door->MidX() - static_cast<float>(side) * 6 * ArtPixel());
-        stalled = 0;
+        stalledSince = Now();
     }
     ReleaseKeys();
     refusedSides.insert({&from, side});
@@ -400,9 +488,9 @@ void Driver::UseDoor(Questrel::Door& door, Questrel::Room& to) {
         return;
     }
     Press(Key::X);
-    for (int i = 0; i < 120 && &Here() != &to; ++i) Frames();
+    for (const double until = Now() + 2; Now() < until && &Here() != &to;) Frames();
     if (&Here() != &to) refused.insert(&door);
-    Frames(10);
+    Seconds(0.17f);
 }
 
 void Driver::Reach(const Questrel::RoomObject& object, const std::function<bool()>& touching, const std::string& what) {
@@ -546,6 +634,12 @@ std::string Driver::Situation() const {
         for (Questrel::RoomObject* object : here.GetRoomObjects())
             if (dynamic_cast<Questrel::InteractableEntity*>(object))
                 out << " " << object->ToString() << "[" << art(object->X) << "-" << art(object->X + object->Width)
+                    << "]";
+        out << "\nwho is here:";
+        for (const auto& object : state->Scene->Objects)
+            if (auto* actor = dynamic_cast<Questrel::MovingActor*>(object.get());
+                actor && actor != &me && state->GetContainingRoom(*actor) == &here)
+                out << " " << TypeName(typeid(*actor)) << "[" << art(actor->X) << "-" << art(actor->X + actor->Width)
                     << "]";
     }
     const std::vector<std::string>& lines = session->LogLines();

@@ -2,6 +2,7 @@
 // What a player does, put together from key presses: walk to a place, go to a room through side
 // exits, doors and stairs, interact, take, use and drop. It reads the world to decide where to go,
 // and acts only through the platform's input.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,8 +29,13 @@ namespace Brollo {
 class InGame;
 class Player;
 }  // namespace Brollo
+namespace Jexora {
+class TouchButton;
+}
 
 namespace Playtest {
+
+class Checks;
 
 /// What the player plays with: keys and mouse, a phone's touches alone, or a pad alone.
 enum class Controls { Keys, Touch, Pad };
@@ -88,9 +94,16 @@ public:
     // Time.
     /// Runs frames; throws when the game has quit or logged an exception.
     void Frames(int count = 1);
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60) + 1); }
-    /// Runs frames until the condition holds; throws Stuck naming `what` after `seconds`.
+    /// Runs frames for that much game time, at least one.
+    void Seconds(float seconds);
+    /// Runs frames until the condition holds; throws Stuck naming `what` after `seconds` of game time.
     void WaitUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
+    /// Game time since the launch.
+    double Now() const { return session->Seconds(); }
+    /// Frames run by this driver, over every launch.
+    std::uint64_t FramesRun() const { return framesRun; }
+    /// Waits until the item neither moves nor falls: a frame's move, or none, over a few frames.
+    void WaitStill(const Questrel::RoomObject& item, float seconds, const std::string& what);
 
     // Input. Keys name what is done: X interacts, Z is the Item button, Enter answers a popup, C
     // skips the intro, the arrows walk. With touch or a pad they become the same action there.
@@ -104,6 +117,16 @@ public:
     std::optional<JexMath::Vector2> ButtonCentre(const std::string& name) const;
     /// Interface coordinates (y down) in the platform's device pixels (y up).
     JexMath::Vector2 DevicePoint(JexMath::Vector2 ui) const;
+    JexMath::Vector2 InterfacePoint(JexMath::Vector2 device) const;
+    /// The visible on-screen buttons of the game state in front, in drawing order.
+    std::vector<const Jexora::TouchButton*> VisibleButtons() const;
+    /// The last visible button of the state in front that takes touches at the device point.
+    static const Jexora::TouchButton* ButtonAt(const std::vector<const Jexora::TouchButton*>& buttons,
+                                               JexMath::Vector2 ui);
+    /// The checks run after every frame; none runs without.
+    Checks* Watch = nullptr;
+    /// Whether the last frame logged a restart of the story.
+    bool Restarted() const { return restarted; }
     void FingerOn(const std::string& button, int finger);
     void FingerOff(int finger);
     static constexpr int WalkFinger = 1;
@@ -165,6 +188,8 @@ private:
     std::set<Platform::Key> held;
     std::map<int, JexMath::Vector2> fingers;
     std::size_t logChecked = 0;
+    bool restarted = false;
+    std::uint64_t framesRun = 0;
     /// Doors that refused to open on this walk, left out of the next plan.
     std::set<const Questrel::Door*> refused;
     /// Side exits that could not be walked through on this walk.

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <typeindex>
 #include <unordered_set>
 
 #include "adventure/actors/AdventurePlayer.h"
 #include "engine/core/JexGame.h"
+#include "engine/ui/TouchButton.h"
 #include "game/characters/Brother.h"
 #include "game/characters/CousinNina.h"
 #include "game/characters/CousinTina.h"
@@ -56,8 +58,8 @@ constexpr std::array<Size, 7> Sizes = {
 
 void Monkey::Play(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        RandomInput();
         try {
+            RandomInput();
             d.Frames();
         } catch (const Stuck&) {
             // "Save and Exit" ends the program; the player launches it again.
@@ -115,8 +117,136 @@ void Monkey::RandomInput() {
         const Size& size = Sizes[static_cast<std::size_t>(Pick(static_cast<int>(Sizes.size())))];
         run.Resize(size.width, size.height);
     }
-    run.SetFrameSeconds(Chance(0.001) ? Between(0.1f, 3.0f) : Session::FrameSeconds);
+    if (Chance(0.001))
+        run.SetFrameSeconds(Between(0.1f, 3.0f));
+    else
+        run.PlayFrameSeconds();
     if (Chance(0.00003)) StartOver();
+    if (Chance(0.0001)) PressRestart();
+    if (Chance(0.0003)) PressAnyButton();
+}
+
+Monkey::Pointer Monkey::AnyPointer() {
+    // A phone has no mouse.
+    if (d.Mode == Controls::Touch || Chance(0.5)) return {false, 20 + Pick(2)};
+    return {true, 0};
+}
+
+void Monkey::Down(const Pointer& pointer, JexMath::Vector2 at) {
+    if (pointer.Mouse) {
+        d.Run().MouseMove(at.X, at.Y);
+        d.Run().MouseButton(true);
+    } else {
+        d.Run().TouchDown(pointer.Finger, at.X, at.Y);
+    }
+}
+
+void Monkey::Move(const Pointer& pointer, JexMath::Vector2 to) {
+    if (pointer.Mouse)
+        d.Run().MouseMove(to.X, to.Y);
+    else
+        d.Run().TouchMove(pointer.Finger, to.X, to.Y);
+}
+
+void Monkey::Up(const Pointer& pointer, JexMath::Vector2 at) {
+    if (pointer.Mouse) {
+        d.Run().MouseMove(at.X, at.Y);
+        d.Run().MouseButton(false);
+    } else {
+        d.Run().TouchUp(pointer.Finger, at.X, at.Y);
+    }
+}
+
+void Monkey::Gesture(int kind, const std::string& button) {
+    std::optional<JexMath::Vector2> centre;
+    for (const Jexora::TouchButton* candidate : d.VisibleButtons())
+        if (candidate->Name == button) {
+            const Jexora::UILayout layout = candidate->InputLayout();
+            if (layout.Width > 0 && layout.Height > 0)
+                centre = JexMath::Vector2(layout.Offset.X + layout.Width / 2, layout.Offset.Y + layout.Height / 2);
+        }
+    if (!centre) return;
+    ++gestures;
+    const JexMath::Vector2 on = d.DevicePoint(*centre);
+    // A corner of the screen, clear of the dialog's buttons.
+    const JexMath::Vector2 off(2, 2);
+    Session& run = d.Run();
+    switch (kind) {
+        case 0: {
+            const Pointer pointer = AnyPointer();
+            Down(pointer, on);
+            d.Frames(1 + Pick(3));
+            Move(pointer, off);
+            d.Frames(1 + Pick(3));
+            Up(pointer, off);
+            break;
+        }
+        case 1: {
+            const Pointer pointer = AnyPointer();
+            // Down off the button and onto it within the frame, then let go there.
+            Down(pointer, off);
+            Move(pointer, on);
+            d.Frames(1 + Pick(3));
+            Up(pointer, on);
+            break;
+        }
+        case 2: {
+            const Pointer first = AnyPointer();
+            const Pointer second =
+                first.Mouse ? Pointer{false, 22} : Pointer{Chance(0.5) && d.Mode != Controls::Touch, 23};
+            Down(first, on);
+            d.Frames(1 + Pick(2));
+            Down(second, on);
+            d.Frames(1 + Pick(2));
+            Up(first, on);
+            if (Chance(0.5)) d.Frames();
+            Up(second, on);
+            break;
+        }
+        default: {
+            // Held by a key or a pointer while the window loses its focus; let go after it is back.
+            const bool key = d.Mode == Controls::Keys && Chance(0.5);
+            const Pointer pointer = AnyPointer();
+            if (key)
+                run.KeyDown(Key::C);
+            else
+                Down(pointer, on);
+            d.Frames(1 + Pick(3));
+            run.Focus(false);
+            d.Frames(1 + Pick(3));
+            run.Focus(true);
+            d.Frames();
+            if (key)
+                run.KeyUp(Key::C);
+            else
+                Up(pointer, on);
+            break;
+        }
+    }
+    d.Frames(2);
+}
+
+void Monkey::PressRestart() {
+    // The menu is reached by keys; a phone's monkey presses the buttons it finds.
+    if (d.Mode != Controls::Keys) return;
+    Settle();
+    d.Press(Key::Escape);
+    d.Seconds(0.5f);
+    d.Press(Key::Down);
+    d.Press(Key::Enter);
+    d.Seconds(0.5f);
+    const int kind = Pick(4);
+    Gesture(kind, "ConfirmYes");
+    if (kind == 2) ++startOvers;
+    d.Seconds(0.5f);
+    Settle();
+}
+
+void Monkey::PressAnyButton() {
+    std::vector<const Jexora::TouchButton*> buttons = d.VisibleButtons();
+    if (buttons.empty()) return;
+    const std::string name = buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))]->Name;
+    Gesture(Pick(4), name);
 }
 
 void Monkey::StartOver() {
@@ -159,7 +289,7 @@ void Monkey::Settle() {
     run.Focus(true);
     run.Pause(false);
     run.Resize(1280, 720);
-    run.SetFrameSeconds(Session::FrameSeconds);
+    run.PlayFrameSeconds();
     d.ReleaseKeys();
     // The system's events arrive with the next frame, and a resumed game opens its pause menu.
     try {

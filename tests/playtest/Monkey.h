@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "engine/math/Vector2.h"
+
 namespace Playtest {
 
 class Driver;
@@ -27,10 +29,28 @@ public:
 
     int StartOvers() const { return startOvers; }
     int Quits() const { return quits; }
+    int Gestures() const { return gestures; }
 
 private:
+    /// A pointer: the mouse, or a finger of the id.
+    struct Pointer {
+        bool Mouse = false;
+        int Finger = 20;
+    };
     void RandomInput();
     void StartOver();
+    /// Opens the pause menu's "Start Over" dialog and presses its "Yes, Restart" in one of the ways
+    /// that must not restart (slid off, slid on, held through a focus loss) or with two pointers,
+    /// which restarts once.
+    void PressRestart();
+    /// The same presses on any button on the screen.
+    void PressAnyButton();
+    /// The gesture on the button's rectangle: 0 slides off, 1 slides on, 2 two pointers, 3 a focus loss.
+    void Gesture(int kind, const std::string& button);
+    void Down(const Pointer& pointer, JexMath::Vector2 at);
+    void Move(const Pointer& pointer, JexMath::Vector2 to);
+    void Up(const Pointer& pointer, JexMath::Vector2 at);
+    Pointer AnyPointer();
     void WatchFlags();
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; }
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -44,6 +64,7 @@ private:
     std::set<int> fingersDown;
     bool mouseDown = false;
     int startOvers = 0;
+    int gestures = 0;
     int quits = 0;
 };
 

@@ -40,11 +40,14 @@ void PushGranny(Driver& d, Questrel::Room& room, float x, float tolerance) {
         if (granny.Pusher != &d.Me()) throw Stuck("Granny does not let herself be pushed");
     }
     d.GoTo(room);
-    // She rolls in front of the player, always on her right.
+    // She rolls in front of the player, always on her right. She is left short of the place on the
+    // side she comes from, clear of its middle, so that the player can reach past her to what is
+    // there; at long frames a walk stops only within a frame's travel.
+    const float approach = x > granny.MidX() ? 1.0f : -1.0f;
     for (int attempt = 0; attempt < 4; ++attempt) {
         const float offset = granny.MidX() - d.Me().MidX();
         if (std::fabs(granny.MidX() - x) <= Art(tolerance)) break;
-        d.WalkToX(x - offset, tolerance / 2);
+        d.WalkToX(x - offset - approach * Art(tolerance * 0.6f), tolerance * 0.3f);
     }
     if (std::fabs(granny.MidX() - x) > Art(tolerance)) throw Stuck("cannot push Granny close enough");
     d.ItemButton();
@@ -91,12 +94,11 @@ void Serve(Driver& d, Questrel::InventoryItem& item, std::string_view flag) {
 namespace {
 
 /// Whether a shot with the given launch velocity (art pixels a second, y up) from `start` passes
-/// through the box, simulated frame by frame as the game moves shots.
-bool ShotHits(JexMath::Vector2 start, float vx, float vyUp, const JexMath::Rectangle& box) {
+/// through the box, simulated frame by frame as the game moves shots, at the step of the frames.
+bool ShotHits(JexMath::Vector2 start, float vx, float vyUp, const JexMath::Rectangle& box, float step) {
     const float scale = static_cast<float>(Jexora::JexGame::PixelScale);
-    const float step = 1.0f / 60.0f;
     float x = start.X, y = start.Y, dx = vx * scale, dy = -vyUp * scale;
-    for (int frame = 0; frame < 240; ++frame) {
+    for (int frame = 0; frame < static_cast<int>(4 / step); ++frame) {
         dy += 100 * scale * step;
         x += dx * step;
         y += dy * step;
@@ -109,14 +111,14 @@ bool ShotHits(JexMath::Vector2 start, float vx, float vyUp, const JexMath::Recta
 }
 
 /// The flattest full-strength aim (the shooter's axis, pulled away from the shot) that reaches the box.
-std::optional<JexMath::Vector2> AimAt(JexMath::Vector2 start, const JexMath::Rectangle& box) {
+std::optional<JexMath::Vector2> AimAt(JexMath::Vector2 start, const JexMath::Rectangle& box, float step) {
     const float direction = static_cast<float>(box.Center().X) > start.X ? 1.0f : -1.0f;
     for (float strength : {1.0f, 0.9f, 0.8f})
         for (float degrees = 5; degrees < 88; degrees += 0.5f) {
             const float radians = degrees * 3.14159265f / 180;
             const float vx = direction * 100 * strength * std::cos(radians);
             const float vyUp = 100 * strength * std::sin(radians);
-            if (ShotHits(start, vx, vyUp, box)) return JexMath::Vector2(-vx / 100, -vyUp / 100);
+            if (ShotHits(start, vx, vyUp, box, step)) return JexMath::Vector2(-vx / 100, -vyUp / 100);
         }
     return std::nullopt;
 }
@@ -229,12 +231,13 @@ void ShootSpoonOut(Driver& d) {
         auto* spoon = nest.HeldObject();
         const float side = spoon->MidX() - Art(30) > yard->StartX + Art(8) ? -1.0f : 1.0f;
         d.WalkToX(spoon->MidX() + side * Art(30 + static_cast<float>(shot % 3) * 4), 1);
-        d.Frames(10);
+        d.Seconds(0.17f);
         aim.Begin();
         // A first pull turns her to face the nest; then aim from where her hand is.
         aim.PullTo(JexMath::Vector2(side * 0.5f, 0.5f));
         const JexMath::Vector2 hand = d.Me().HandPosition();
-        std::optional<JexMath::Vector2> axis = AimAt(JexMath::Vector2(hand.X, hand.Y - Art(3)), spoon->BoundingBox());
+        std::optional<JexMath::Vector2> axis =
+            AimAt(JexMath::Vector2(hand.X, hand.Y - Art(3)), spoon->BoundingBox(), d.Run().NextFrameSeconds());
         if (!axis) throw Stuck("no aim reaches the spoon");
         aim.PullTo(*axis);
         aim.Release();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -63,7 +65,7 @@ public:
         headless.Seed = options.Seed;
         headless.DevelopmentEnvironment = options.DevelopmentEnvironment;
         headless.TouchOnly = options.TouchOnly;
-        headless.StepSeconds = Session::FrameSeconds;
+        headless.StepSeconds = options.Frames.Jitter ? FrameTimes::Longest : options.Frames.Fixed;
         headless.ContentRoot = ContentFolder(options);
         headless.UserDataFolder = GameDataFolder(options);
         headless.FramesKept = 2;
@@ -242,7 +244,29 @@ private:
     std::vector<std::string> lines;
 };
 
-Session::Session(const SessionOptions& options) {
+FrameTimes FrameTimes::Parse(const std::string& text) {
+    FrameTimes times;
+    if (text == "jitter") {
+        times.Jitter = true;
+        return times;
+    }
+    const float value = std::stof(text);
+    if (!(value > 0)) throw std::invalid_argument("frame times must be positive: " + text);
+    // Below 1 it is seconds, above it frames a second.
+    times.Fixed = value < 1 ? value : 1 / value;
+    return times;
+}
+
+std::string FrameTimes::ToString() const {
+    if (Jitter) return "jitter";
+    const float perSecond = 1 / Fixed;
+    if (std::fabs(perSecond - std::round(perSecond)) < 1e-3f)
+        return std::to_string(static_cast<int>(std::round(perSecond)));
+    return std::to_string(Fixed);
+}
+
+Session::Session(const SessionOptions& options)
+    : frameTimes(options.Frames), frameRandom(options.Seed ^ 0x5eedf00du), headless(!options.RealGraphics) {
     if (options.RealGraphics)
         backend = std::make_unique<DesktopBackend>(options);
     else
@@ -251,6 +275,7 @@ Session::Session(const SessionOptions& options) {
     host = std::make_unique<Brollo::BrolloEngineHost>();
     app = std::make_unique<Jexora::EngineHostApp>(*host);
     backend->Start(*app);
+    NextStep();
 }
 
 Session::~Session() {
@@ -261,34 +286,96 @@ Session::~Session() {
 }
 
 bool Session::Step(int count) {
-    if (finished) return false;
-    const int ran = backend->Step(*app, count);
-    frames += static_cast<std::uint64_t>(ran);
-    if (ran < count) finished = true;
+    for (int i = 0; i < count && !finished; ++i) {
+        const int ran = backend->Step(*app, 1);
+        pending.clear();
+        frames += static_cast<std::uint64_t>(ran);
+        // The game takes no frame longer than a slow machine's; a longer one is that much game time.
+        last = std::min(next, FrameTimes::Longest);
+        seconds += last;
+        if (ran < 1) finished = true;
+        NextStep();
+    }
     return !finished;
 }
 
-void Session::KeyDown(Platform::Key key) { backend->KeyDown(key); }
-void Session::KeyUp(Platform::Key key) { backend->KeyUp(key); }
+bool Session::StepSeconds(float span) {
+    const double until = seconds + span;
+    do {
+        if (!Step()) return false;
+    } while (seconds < until);
+    return true;
+}
+
+void Session::NextStep() {
+    if (!headless) return;
+    if (overridden)
+        next = *overridden;
+    else if (frameTimes.Jitter)
+        next = std::uniform_real_distribution<float>(FrameTimes::Shortest, FrameTimes::Longest)(frameRandom);
+    else
+        next = frameTimes.Fixed;
+    backend->SetFrameSeconds(next);
+}
+
+void Session::KeyDown(Platform::Key key) {
+    pending.push_back({SentInput::Kind::KeyDown, static_cast<int>(key)});
+    backend->KeyDown(key);
+}
+void Session::KeyUp(Platform::Key key) {
+    pending.push_back({SentInput::Kind::KeyUp, static_cast<int>(key)});
+    backend->KeyUp(key);
+}
 void Session::Press(Platform::Key key) {
     KeyDown(key);
     Step();
     KeyUp(key);
     Step();
 }
-void Session::MouseMove(float x, float y) { backend->MouseMove(x, y); }
-void Session::MouseButton(bool down) { backend->MouseButton(down); }
-void Session::TouchDown(int id, float x, float y) { backend->Touch(id, x, y, 0); }
-void Session::TouchMove(int id, float x, float y) { backend->Touch(id, x, y, 1); }
-void Session::TouchUp(int id, float x, float y) { backend->Touch(id, x, y, 2); }
+void Session::MouseMove(float x, float y) {
+    mouseX = x;
+    mouseY = y;
+    pending.push_back({SentInput::Kind::MouseMove, -1, x, y});
+    backend->MouseMove(x, y);
+}
+void Session::MouseButton(bool down) {
+    pending.push_back({down ? SentInput::Kind::MouseDown : SentInput::Kind::MouseUp, -1, mouseX, mouseY});
+    backend->MouseButton(down);
+}
+void Session::TouchDown(int id, float x, float y) {
+    pending.push_back({SentInput::Kind::TouchDown, id, x, y});
+    backend->Touch(id, x, y, 0);
+}
+void Session::TouchMove(int id, float x, float y) {
+    pending.push_back({SentInput::Kind::TouchMove, id, x, y});
+    backend->Touch(id, x, y, 1);
+}
+void Session::TouchUp(int id, float x, float y) {
+    pending.push_back({SentInput::Kind::TouchUp, id, x, y});
+    backend->Touch(id, x, y, 2);
+}
 void Session::RequestQuit() { backend->RequestQuit(); }
 void Session::PadAxis(Platform::PadAxis axis, float value) { backend->PadAxis(axis, value); }
 void Session::Resize(int width, int height) { backend->Resize(width, height); }
-void Session::Focus(bool focused) { backend->Focus(focused); }
+void Session::Focus(bool focused) {
+    if (!focused) pending.push_back({SentInput::Kind::FocusLost});
+    backend->Focus(focused);
+}
 void Session::Pause(bool paused) { backend->Pause(paused); }
-void Session::SetFrameSeconds(float seconds) { backend->SetFrameSeconds(seconds); }
+void Session::SetFrameSeconds(float step) {
+    overridden = step;
+    NextStep();
+}
+void Session::PlayFrameSeconds() {
+    if (!overridden) return;
+    overridden.reset();
+    NextStep();
+}
 void Session::DrawPixels(bool on) { backend->DrawPixels(on); }
-void Session::PadButton(Platform::Pad::Button button, bool down) { backend->PadButton(button, down); }
+void Session::PadButton(Platform::Pad::Button button, bool down) {
+    pending.push_back({down ? SentInput::Kind::PadDown : SentInput::Kind::PadUp, static_cast<int>(button)});
+    backend->PadButton(button, down);
+}
 
 bool Session::SaveShot(const std::filesystem::path& file) {
     int width = 0;

@@ -109,7 +109,7 @@ void SpoonFromTheNest(Driver& d) {
         d.Drop();
     }
     auto& spoon = d.Need<Brollo::ServingSpoon>("serving spoon");
-    d.WaitUntil([&] { return spoon.DY == 0 && spoon.DX == 0; }, 5, "the spoon to land");
+    d.WaitStill(spoon, 5, "the spoon to land");
     Fetch(d, spoon);
     d.UseOn(d.Need<Brollo::Yams>("yams"));
     WaitForFlag(d, Flag::HaveServingSpoon, 5);

@@ -10,6 +10,7 @@
 #include "engine/save/FileJexSaveState.h"
 #include "game/story/StoryFlag.h"
 #include "tests/launch/Folders.h"
+#include "tests/playtest/Checks.h"
 #include "tests/playtest/Monkey.h"
 #include "tests/playtest/Moves.h"
 #include "tests/playtest/Solution.h"
@@ -28,6 +29,11 @@ struct Options {
     Controls controls = Controls::Keys;
     /// For the monkey: how long it plays, from a random stage of the story.
     int monkeyFrames = 0;
+    FrameTimes frameTimes;
+    /// How often a save is read back, in game seconds.
+    float savesEvery = 600;
+    /// Off, the play looks only at whether it gets on, as to time what the checks cost.
+    bool checked = true;
 };
 
 Options Parse(const std::vector<std::string>& args) {
@@ -44,6 +50,12 @@ Options Parse(const std::vector<std::string>& args) {
             options.relaunch = true;
         } else if (args[i] == "--frames" && hasValue) {
             options.monkeyFrames = std::stoi(args[++i]);
+        } else if (args[i] == "--frame-time" && hasValue) {
+            options.frameTimes = FrameTimes::Parse(args[++i]);
+        } else if (args[i] == "--unchecked") {
+            options.checked = false;
+        } else if (args[i] == "--saves-every" && hasValue) {
+            options.savesEvery = std::stof(args[++i]);
         } else if (args[i] == "--touch") {
             options.controls = Controls::Touch;
         } else if (args[i] == "--pad") {
@@ -63,6 +75,9 @@ std::string CommandLine(const Options& options) {
     if (options.relaunch) line += " --relaunch";
     if (options.controls == Controls::Touch) line += " --touch";
     if (options.controls == Controls::Pad) line += " --pad";
+    if (!options.checked) line += " --unchecked";
+    if (options.frameTimes.Jitter || options.frameTimes.Fixed != FrameTimes().Fixed)
+        line += " --frame-time " + options.frameTimes.ToString();
     if (options.shots) line += " --shots " + options.shots->string();
     return line;
 }
@@ -90,12 +105,22 @@ public:
         sessionOptions.DevelopmentEnvironment = options.controls != Controls::Touch;
         sessionOptions.TouchOnly = options.controls == Controls::Touch;
         sessionOptions.UserData = TestLaunch::ScratchFolder("playtest-" + std::to_string(options.seed));
+        sessionOptions.Frames = options.frameTimes;
         if (options.shots) std::filesystem::create_directories(*options.shots);
+        Checks::Options checking;
+        checking.Seed = options.seed;
+        checking.UserData = sessionOptions.UserData;
+        checking.Scratch = TestLaunch::ScratchFolder("playtest-" + std::to_string(options.seed) + "-read-back");
+        // Spread over the play from the seed, so that every seed reads its saves back at other moments.
+        checking.SavesEvery = options.savesEvery * std::uniform_real_distribution<float>(0.7f, 1.3f)(random);
+        checks = std::make_unique<Checks>(checking);
+        scratch = checking.Scratch;
     }
     ~StoryRun() {
         driver.reset();
         session.reset();
         std::filesystem::remove_all(sessionOptions.UserData);
+        std::filesystem::remove_all(scratch);
     }
 
     int Play() {
@@ -139,7 +164,15 @@ public:
                 if (!saved.contains(std::string(flag))) missing += " " + std::string(flag);
             if (!missing.empty()) throw Stuck("the save file lacks" + missing);
             std::printf("all %zu flags saved; the closing popup is up\n", std::size(Flag::All));
+            std::printf("%llu frames, %.0f s of play, %d saves read back\n",
+                        static_cast<unsigned long long>(driver->FramesRun()), driver->Now(), checks->SaveProbes());
             return 0;
+        } catch (const Broken& broken) {
+            std::printf("BROKEN (seed %u, %s) at %s: %s\n%s\nrepeat with: %s\n", options.seed,
+                        options.frameTimes.ToString().c_str(), stepName.c_str(), broken.what(),
+                        driver ? driver->Situation().c_str() : "", CommandLine(options).c_str());
+            Shot(0, "broken");
+            return 1;
         } catch (const Stuck& stuck) {
             std::printf("STUCK at %s: %s\n%s\nrepeat with: %s\n", stepName.c_str(), stuck.what(),
                         driver ? driver->Situation().c_str() : "", CommandLine(options).c_str());
@@ -158,7 +191,8 @@ private:
         stepName = "after the monkey";
         monkey.Settle();
         monkey.CheckNothingTwice();
-        std::printf("  it started over %d times and quit %d times\n", monkey.StartOvers(), monkey.Quits());
+        std::printf("  it started over %d times, quit %d times and made %d gestures on buttons\n", monkey.StartOvers(),
+                    monkey.Quits(), monkey.Gestures());
     }
 
     /// The steps in an order that keeps their dependencies: as listed, or at random.
@@ -193,6 +227,8 @@ private:
         else
             driver->Rebind(*session);
         driver->Mode = options.controls;
+        driver->Watch = options.checked ? checks.get() : nullptr;
+        checks->Launched();
         savedFlags = SavedFlags(sessionOptions);
         SkipIntro(*driver);
         if (options.relaunch) driver->AfterFrame = [this] { WatchSaves(); };
@@ -245,6 +281,8 @@ private:
     SessionOptions sessionOptions;
     std::unique_ptr<Session> session;
     std::unique_ptr<Driver> driver;
+    std::unique_ptr<Checks> checks;
+    std::filesystem::path scratch;
     std::set<std::string> savedFlags;
     std::size_t flagsInMemory = 0;
     bool misplacing = false;
