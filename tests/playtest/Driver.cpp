@@ -327,6 +327,7 @@ void Driver::WalkToX(float x, float tolerance) {
     float legFrom = Me().MidX();
     double stalledSince = Now();
     float lastX = Me().MidX();
+    int doorPresses = 0;
     for (const double until = Now() + 30; Now() < until;) {
         const float dx = x - Me().MidX();
         const float speed = Me().DX;
@@ -360,6 +361,15 @@ void Driver::WalkToX(float x, float tolerance) {
         const bool waiting = Me().Frozen || State().PopupCount() > 0;
         if (std::fabs(Me().MidX() - lastX) >= 0.01f || held.empty() || waiting) stalledSince = Now();
         lastX = Me().MidX();
+        // A side door that closed while she stood in its opening stops her walking on; a player
+        // opens it, as its prompt offers.
+        auto* door = dynamic_cast<Questrel::SideDoor*>(Me().InteractTarget());
+        if (Now() - stalledSince > 0.5 && door && !door->Open && doorPresses++ < 2) {
+            ReleaseKeys();
+            Press(Key::X);
+            stalledSince = Now();
+            continue;
+        }
         if (Now() - stalledSince > 1.5) {
             std::string where = Situation();
             ReleaseKeys();
