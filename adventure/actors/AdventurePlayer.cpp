@@ -233,6 +233,9 @@ void AdventurePlayer::Update(float secondsElapsed) {
         }
         UpdateContext();
     }
+    // An interaction that froze the player or opened a popup ends the turn: "Item" released in the
+    // same frame must not act for a player who can no longer act.
+    if (!CanAct()) return;
     if (input->WasClicked("Item", itemSender)) {
         carried = CarriedItem;
         if (carried) {

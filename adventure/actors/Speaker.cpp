@@ -95,9 +95,10 @@ void Speaker::Update(float secondsElapsed) {
             frozeSpeaker = false;
             Unfreeze();
         }
-        ReleaseLine();
-        // The action may say a new line, which replaces the stored one: run a copy.
+        // Taken before the release, which may say a new line and so replace the stored action; the
+        // action may say one too.
         std::function<void()> action = endAction;
+        ReleaseLine();
         if (action) action();
         if (!Speaking && AdventureGameState::Instance) AdventureGameState::Instance->TextWasSaid(*this, Text());
     }

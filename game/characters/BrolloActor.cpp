@@ -7,8 +7,10 @@
 #include "adventure/behaviors/IdleBehavior.h"
 #include "adventure/behaviors/SimpleInteractBehavior.h"
 #include "adventure/behaviors/WanderBehavior.h"
+#include "adventure/state/AdventureGameState.h"
 #include "engine/core/Errors.h"
 #include "engine/core/JexGame.h"
+#include "engine/core/JexPixelScene.h"
 #include "engine/graphics/JexAnimation.h"
 #include "engine/graphics/JexAnimationSequence.h"
 #include "game/characters/InterruptedBehavior.h"
@@ -20,6 +22,22 @@
 #include "game/world/GameWorld.h"
 
 namespace Brollo {
+
+namespace {
+
+/// Whether a character other than speaker still stops the player: in this game only a stop says a
+/// holding line.
+bool AnotherStopHolds(const BrolloActor& speaker) {
+    Questrel::AdventureGameState* state = GameWorld::State();
+    if (!state || !state->Scene) return false;
+    for (const auto& object : state->Scene->Objects) {
+        auto* other = dynamic_cast<const BrolloActor*>(object.get());
+        if (other && other != &speaker && other->HoldingLine()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 using Jexora::JexAnimation;
 using Jexora::JexAnimationSequence;
@@ -143,9 +161,10 @@ void BrolloActor::DoPlayerInterrupt(const std::string& text, std::function<void(
     std::weak_ptr<Questrel::ActorBehavior> held = interrupted.weak_from_this();
     SayTextHolding(
         text, 3,
-        [held, player] {
+        [this, held, player] {
             if (auto behavior = held.lock()) behavior->StopBehavior(true);
-            player->Unfreeze();
+            // Stopped by two characters at once, the player goes free with the last of their lines.
+            if (!AnotherStopHolds(*this)) player->Unfreeze();
         },
         std::move(finishAction));
 }

@@ -47,7 +47,8 @@ public:
     /// interruptBehavior the current behaviour is interrupted first.
     void ResetIdleActions(bool interruptBehavior);
     /// Stops the player and says the line, holding both still while it is shown. When the line ends
-    /// in any way the player is let go; when it runs out, the finish action runs after that.
+    /// in any way the player is let go, unless another character's stopping line still holds them;
+    /// when it runs out, the finish action runs after that.
     void DoPlayerInterrupt(const std::string& text, std::function<void()> finishAction = nullptr);
 
     const std::vector<std::shared_ptr<Questrel::IdleAction>>& IdleActions() const { return idleActions; }

@@ -144,6 +144,20 @@ TEST_F(SpeakerTest, AHoldingLineReleasesOnceWhicheverWayItEnds) {
     EXPECT_FALSE(mom->HoldingLine());
 }
 
+TEST_F(SpeakerTest, AHoldingLineThatRunsOutEndsWithItsOwnEndActionWhenTheReleaseSpeaks) {
+    std::vector<std::string> events;
+    mom->SayTextHolding(
+        "Stay there!", 0.5f,
+        [this, &events] { mom->SayText("Off you go.", 1, [&events] { events.push_back("next"); }); },
+        [&events] { events.push_back("ended"); });
+    FramesUntilSilent(*mom, 60);
+    EXPECT_EQ(events, std::vector<std::string>{"ended"}) << "the line's own end action, not the next line's";
+    ASSERT_TRUE(mom->Speaking);
+    EXPECT_EQ(mom->Text(), "Off you go.");
+    FramesUntilSilent(*mom, 120);
+    EXPECT_EQ(events, (std::vector<std::string>{"ended", "next"}));
+}
+
 TEST_F(SpeakerTest, OnlyVisibleSpeakersInTheCurrentZoneAreDrawnButTheClockRunsOn) {
     EXPECT_TRUE(mom->CanSpeak());
     EXPECT_TRUE(Player().CanSpeak());

@@ -191,5 +191,27 @@ TEST_F(CharacterTest, APlayerStopEndsWithItsLineHoweverTheLineEnds) {
     }
 }
 
+TEST_F(CharacterTest, ThePlayerStaysStoppedWhileAnyCharactersLineStillHoldsThem) {
+    Brollo::Dad* dad = nullptr;
+    Brollo::Mom* mom = nullptr;
+    Start([this, &dad, &mom] {
+        dad = &Character<Brollo::Dad>(*Rooms[0], 40);
+        mom = &Character<Brollo::Mom>(*Rooms[0], 70);
+    });
+    dad->DoPlayerInterrupt("Wait!");
+    StepSeconds(1);
+    mom->DoPlayerInterrupt("Not yet!");
+    StepSeconds(2.2f);
+    ASSERT_FALSE(dad->Speaking) << "Dad's line is over";
+    ASSERT_EQ(Said(*mom), "Not yet!");
+    EXPECT_TRUE(Player->Frozen) << "Mom's line still holds the player";
+    EXPECT_EQ(dad->BehaviorStackSize(), 0u);
+    harness->State().CameraFocusEntity = nullptr;
+    StepSeconds(1);
+    EXPECT_FALSE(Player->Frozen);
+    EXPECT_EQ(harness->State().CameraFocusEntity, Player);
+    EXPECT_EQ(mom->BehaviorStackSize(), 0u);
+}
+
 }  // namespace
 }  // namespace BrolloCharacterTest

@@ -204,5 +204,32 @@ TEST_F(StoppingThePlayerTest, AStoppedPlayerStandsStillUntilTheLineEnds) {
     }
 }
 
+// Both buttons released in one frame: the interaction that stops the player ends their turn, and the
+// carried item stays in hand.
+TEST_F(StoppingThePlayerTest, AStoppedPlayerDoesNotUseTheItemButtonReleasedInTheSameFrame) {
+    Questrel::Room& room = StartIn("BedroomBrother", {StoryFlag::ConsoleHasGorbwing, StoryFlag::CanStuffBrollo,
+                                                      StoryFlag::HaveBread, StoryFlag::AdultsSitting});
+    auto* outlet = room.FindObjectOfType<WallOutlet>();
+    ASSERT_NE(outlet, nullptr);
+    Brother()->SetRoom(&room);
+    Brother()->SetMidX(outlet->MidX() - Px(15));
+    Brother()->Y = room.FloorMid() - Brother()->Height;
+    Player().SetMidX(outlet->MidX());
+    State().MoveCameraInstantly = true;
+    Step(30);
+    auto cartridge = Questrel::World::Make<GorbwingCartridge>();
+    Player().CarriedItem = cartridge.get();
+    Step(2);
+    platform->KeyDown(Key::X);
+    platform->KeyDown(Key::Z);
+    Step();
+    platform->KeyUp(Key::X);
+    platform->KeyUp(Key::Z);
+    Step();
+    ASSERT_EQ(Said(*Brother()), GameOver);
+    ASSERT_TRUE(Player().Frozen);
+    EXPECT_EQ(Player().CarriedItem, cartridge.get()) << "a frozen player does nothing with the item";
+}
+
 }  // namespace
 }  // namespace BrolloTest
