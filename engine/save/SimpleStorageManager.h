@@ -53,8 +53,8 @@ public:
     void LoadNumericFileMap();
     /// Reads the map file, or its ".bak" backup when the map file is missing; a map file that is
     /// read is copied to the backup at once. A damaged map file throws FormatError without the
-    /// backup being tried, and the map loaded before stays; a failed copy throws with the new map
-    /// kept.
+    /// backup being tried, and the map loaded before stays, written to its own file; a failed copy
+    /// throws with the new map kept.
     void LoadNumericFileMap(const std::string& mapPath);
     /// Marks the map for the next Update to write.
     void SaveNumericFileMap();
