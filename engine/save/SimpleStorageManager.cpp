@@ -200,7 +200,9 @@ std::unique_ptr<std::iostream> SimpleStorageManager::OpenSaveFile(const std::str
 void SimpleStorageManager::Update(float) {
     if (suppressNumericMapSave || !needNumericFileMapSave) return;
     // The mark is cleared only once the map is on disk: a map that failed to reach it is tried
-    // again next frame, or a relaunch would hand out its new numbers a second time.
+    // again next frame, or a relaunch would hand out its new numbers a second time. With no map
+    // loaded there is nothing to try again, and the fault is reported once, not every frame.
+    if (!numericFileMap) needNumericFileMapSave = false;
     SaveNumericFileMap(mapPath);
     needNumericFileMapSave = false;
 }

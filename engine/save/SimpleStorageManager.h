@@ -45,7 +45,8 @@ public:
     virtual std::unique_ptr<std::iostream> OpenSaveFile(const std::string& filename, bool readOnly, bool truncate,
                                                         bool useFileMap);
     /// Writes the map when it gained entries, unless suppressed. A failed write throws and keeps
-    /// the map marked, so the next Update tries again.
+    /// the map marked, so the next Update tries again; a mark with no map loaded throws
+    /// InvalidOperation once.
     void Update(float secondsElapsed) override;
     bool SuppressNumericMapSave() const override { return suppressNumericMapSave; }
     void SetSuppressNumericMapSave(bool value) override { suppressNumericMapSave = value; }

@@ -197,6 +197,13 @@ TEST_F(SimpleStorageManagerTest, AFailedMapWriteKeepsTheMapMarkedAndReachesTheCa
     EXPECT_EQ(folder.Read("filenames.dat"), "0\tSaves\n");
 }
 
+TEST_F(SimpleStorageManagerTest, AMarkWithNoMapLoadedFailsOnceNotEveryFrame) {
+    storage.SaveNumericFileMap();
+    EXPECT_THROW(storage.Update(0), Jexora::InvalidOperation);
+    EXPECT_NO_THROW(storage.Update(0));
+    EXPECT_FALSE(folder.Has("filenames.dat"));
+}
+
 TEST_F(SimpleStorageManagerTest, AFailedBackupRefreshKeepsTheMapThatWasRead) {
     folder.Write("filenames.dat", "0\tSaves\n1\tmain\n");
     folder.Write("filenames.bak", "0\tSaves\n");
