@@ -15,7 +15,10 @@ SpriteBatchPrefabClone::SpriteBatchPrefabClone(const SpriteBatchPrefab& underlyi
     PrefabMesh->Layer = shared.Layer;
     PrefabMesh->Texture = shared.Texture;
     PrefabMesh->IsPrefab = true;
-    PrefabMesh->Recording = underlying.PrefabMesh;
+    // A clone of a clone follows the batch that records, not the clone between: that one's
+    // layer and texture are only brought up to date when it is itself drawn.
+    std::shared_ptr<const SpriteBatchMesh> recording = shared.Recording.lock();
+    PrefabMesh->Recording = recording != nullptr ? recording : underlying.PrefabMesh;
 }
 
 }  // namespace Jexora

@@ -200,7 +200,9 @@ std::unique_ptr<std::iostream> SimpleStorageManager::OpenSaveFile(const std::str
 void SimpleStorageManager::Update(float) {
     if (suppressNumericMapSave || !needNumericFileMapSave) return;
     // The mark is cleared only once the map is on disk: a map that failed to reach it is tried
-    // again next frame, or a relaunch would hand out its new numbers a second time.
+    // again next frame, or a relaunch would hand out its new numbers a second time. With no map
+    // loaded there is nothing to try again, and the fault is reported once, not every frame.
+    if (!numericFileMap) needNumericFileMapSave = false;
     SaveNumericFileMap(mapPath);
     needNumericFileMapSave = false;
 }
@@ -214,18 +216,21 @@ NumericFileMap SimpleStorageManager::ReadMap(const std::string& path) {
 }
 
 void SimpleStorageManager::LoadNumericFileMap(const std::string& path) {
-    mapPath = path;
     std::string backupPath = fs::path(path).replace_extension(".bak").generic_string();
     if (IsPlainFile(Combine(path))) {
         // A damaged map reaches the caller: the backup is older, and the next number it would
-        // hand out may already belong to a file on disk.
+        // hand out may already belong to a file on disk. The map kept in use goes on writing to
+        // its own file, so the damaged one is not written over.
         numericFileMap = ReadMap(path);
+        mapPath = path;
         // A failed refresh of the backup reaches the caller too, with the good map kept.
         SaveNumericFileMap(backupPath);
     } else if (IsPlainFile(Combine(backupPath))) {
         numericFileMap = ReadMap(backupPath);
+        mapPath = path;
     } else {
         numericFileMap = NumericFileMap();
+        mapPath = path;
     }
 }
 

@@ -45,7 +45,8 @@ public:
     virtual std::unique_ptr<std::iostream> OpenSaveFile(const std::string& filename, bool readOnly, bool truncate,
                                                         bool useFileMap);
     /// Writes the map when it gained entries, unless suppressed. A failed write throws and keeps
-    /// the map marked, so the next Update tries again.
+    /// the map marked, so the next Update tries again; a mark with no map loaded throws
+    /// InvalidOperation once.
     void Update(float secondsElapsed) override;
     bool SuppressNumericMapSave() const override { return suppressNumericMapSave; }
     void SetSuppressNumericMapSave(bool value) override { suppressNumericMapSave = value; }
@@ -53,8 +54,8 @@ public:
     void LoadNumericFileMap();
     /// Reads the map file, or its ".bak" backup when the map file is missing; a map file that is
     /// read is copied to the backup at once. A damaged map file throws FormatError without the
-    /// backup being tried, and the map loaded before stays; a failed copy throws with the new map
-    /// kept.
+    /// backup being tried, and the map loaded before stays, written to its own file; a failed copy
+    /// throws with the new map kept.
     void LoadNumericFileMap(const std::string& mapPath);
     /// Marks the map for the next Update to write.
     void SaveNumericFileMap();

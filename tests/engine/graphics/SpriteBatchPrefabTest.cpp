@@ -175,6 +175,16 @@ TEST_F(PrefabTest, AClonePlacesWhatItsBatchRecordedLast) {
         EXPECT_EQ(clone.PrefabMesh->Layer, layer);
         EXPECT_EQ(clone.PrefabMesh->Texture, image->Texture());
     }
+    // A clone of a clone places the same recording, also when the clone between is not drawn.
+    SpriteBatchPrefabClone second(static_cast<const SpriteBatchPrefab&>(clone));
+    prefab.Begin(false, 7, 1280, 720);
+    prefab.DrawImage(*other, 0, 0, 0, JexColor::White);
+    prefab.End();
+    state->Draw = [&] { second.Draw(0); };
+    harness->Step();
+    ASSERT_EQ(LastSubmissions().size(), 1u);
+    EXPECT_EQ(LastSubmissions()[0].Mesh, prefab.PrefabMesh->Mesh);
+    EXPECT_EQ(LastSubmissions()[0].Layer, 7);
     state->Draw = nullptr;
     prefab.Destroy();
 }

@@ -171,6 +171,19 @@ TEST_F(SimpleStorageManagerTest, ADamagedMapReachesTheCallerAndTheBackupIsNotRea
     EXPECT_EQ(storage.FileMap()->NextFileNumber(), 2);
 }
 
+TEST_F(SimpleStorageManagerTest, AMapThatFailsToLoadIsNeverWrittenOver) {
+    // The map in use keeps writing to its own file, not to the damaged one that failed to load.
+    folder.Write("filenames.dat", "0\tSaves\n");
+    storage.LoadNumericFileMap();
+    const std::string damaged = "0\tLevels\n1\tmine\nbroken\tline\n";
+    folder.Write("other.dat", damaged);
+    EXPECT_THROW(storage.LoadNumericFileMap("other.dat"), Jexora::FormatError);
+    storage.CreateDirectory("Levels");
+    storage.Update(0);
+    EXPECT_EQ(folder.Read("other.dat"), damaged);
+    EXPECT_EQ(folder.Read("filenames.dat"), "0\tSaves\n1\tLevels\n");
+}
+
 TEST_F(SimpleStorageManagerTest, AFailedMapWriteKeepsTheMapMarkedAndReachesTheCaller) {
     storage.LoadNumericFileMap();
     storage.CreateDirectory("Saves");
@@ -182,6 +195,13 @@ TEST_F(SimpleStorageManagerTest, AFailedMapWriteKeepsTheMapMarkedAndReachesTheCa
     EXPECT_FALSE(folder.Has("filenames.dat"));
     storage.Update(0);  // the next frame tries again
     EXPECT_EQ(folder.Read("filenames.dat"), "0\tSaves\n");
+}
+
+TEST_F(SimpleStorageManagerTest, AMarkWithNoMapLoadedFailsOnceNotEveryFrame) {
+    storage.SaveNumericFileMap();
+    EXPECT_THROW(storage.Update(0), Jexora::InvalidOperation);
+    EXPECT_NO_THROW(storage.Update(0));
+    EXPECT_FALSE(folder.Has("filenames.dat"));
 }
 
 TEST_F(SimpleStorageManagerTest, AFailedBackupRefreshKeepsTheMapThatWasRead) {
