@@ -143,7 +143,13 @@ private:
     Jexora::GamePadManager gamePadManager;
     std::unordered_map<std::string, std::shared_ptr<MappingList>> inputMappings;
     std::unordered_map<std::string, std::shared_ptr<AxisList>> inputAxes;
-    std::unordered_map<ClickSender, std::string> clickRequests;
+    /// A press that a listener saw begin, and the last frame in which the listener asked about it.
+    struct ClickRequest {
+        std::string Name;
+        std::uint64_t LastAsked = 0;
+    };
+    std::unordered_map<ClickSender, ClickRequest> clickRequests;
+    std::uint64_t frameNumber = 0;
     std::map<int, JexTouchStatus> touchStatus;
     JexMultiTouchStatus multiTouchStatus;
     JexMath::Vector2 lastMousePosition;

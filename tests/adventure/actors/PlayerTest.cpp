@@ -135,6 +135,28 @@ TEST_F(PlayerTest, APressThatBeganWhileThePlayerCouldNotActNeverInteracts) {
     EXPECT_EQ(thing->Uses, 1);
 }
 
+TEST_F(PlayerTest, APressThatBeganWhileTheGameStoodStillNeverActs) {
+    // While the game is paused (the pause menu stands over it) the player is not updated at all,
+    // so it cannot forget the press it saw begin before; a press that begins during the pause and
+    // ends after it must still do nothing.
+    harness.Step(2);
+    harness.platform.KeyDown(Platform::Key::Z);
+    harness.Step();
+    harness.Game().PauseGame();
+    harness.Step();
+    harness.platform.KeyUp(Platform::Key::Z);
+    harness.Step(2);
+    harness.platform.KeyDown(Platform::Key::Z);
+    harness.Step(2);
+    harness.Game().ResumeGame();
+    harness.Step();
+    harness.platform.KeyUp(Platform::Key::Z);
+    harness.Step(2);
+    EXPECT_EQ(player->DefaultActions, 0);
+    Press(Platform::Key::Z);
+    EXPECT_EQ(player->DefaultActions, 1);
+}
+
 TEST_F(PlayerTest, TakeCarryRefuseAPutAwayAndThrow) {
     InventoryItem& cup = PlaceItem(*world.Hall, 52, "Cup");
     harness.Step(2);
