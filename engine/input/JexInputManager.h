@@ -60,6 +60,8 @@ public:
 
     // Per frame, in this order.
     void Update(float secondsElapsed);
+    /// Counts the frames, one for each Update.
+    std::uint64_t FrameNumber() const { return frameNumber; }
     void UpdateUserInterface(JexUI& userInterface);
 
     // Queries.

@@ -91,6 +91,34 @@ TEST_F(ButtonFixture, SlidingOffLosesTheButton) {
     EXPECT_FALSE(h.Input().IsDown("Go"));
 }
 
+TEST_F(ButtonFixture, APressLostWhileTheButtonWasAwayStaysLost) {
+    // The button leaves the screen under a held finger (its screen closes) and comes back under
+    // it: the press it had was lost with it and must not come back, nor click when lifted.
+    const JexInputManager::ClickSender listener = JexInputManager::NewClickSender();
+    int ends = 0, presses = 0;
+    auto frame = [&] {
+        h.Step();
+        JexInputManager& input = h.Input();
+        presses += input.WasPressed("Go");
+        ends += input.WasReleased("Go") + input.WasClicked("Go") + input.WasClicked("Go", listener);
+    };
+    h.TouchDown(1, {50, 50});
+    frame();
+    ASSERT_EQ(presses, 1);
+    screen->Children().clear();
+    frame();
+    frame();
+    screen->Children().push_back(button);
+    frame();
+    frame();
+    EXPECT_FALSE(h.Input().IsDown("Go"));
+    h.TouchUp(1, {50, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(releases, 0);
+}
+
 namespace {
 
 struct RepeatFixture : ButtonFixture {
