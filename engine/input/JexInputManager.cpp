@@ -216,6 +216,9 @@ bool JexInputManager::GetInitialInput(bool, bool) {
 void JexInputManager::AddPressed(const std::string& key) { pressed.insert(key); }
 
 void JexInputManager::AddHeld(const std::string& key) {
+    // A press of the name that ended in this frame shows as its release; another pointer that
+    // holds it from now on is a new press, seen from the next frame.
+    if (releasedHeld.contains(key)) return;
     pressed.insert(key);
     held.insert(key);
 }

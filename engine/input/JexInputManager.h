@@ -82,7 +82,8 @@ public:
     /// was lost (the pointer slid off, was cancelled or the focus went) and ends with neither a
     /// release nor a click.
     void AddHeld(const std::string& key);
-    /// The pointer that held the name was lifted on it: the press ends in this frame as a release.
+    /// The pointer that held the name was lifted on it: the press ends in this frame as a release,
+    /// and the name is not held again before the next frame.
     void ReleaseHeld(const std::string& key);
     /// The sender can no longer act: a press that it saw begin no longer clicks for it.
     void ForgetClickRequest(ClickSender sender);

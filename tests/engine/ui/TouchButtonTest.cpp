@@ -183,6 +183,22 @@ TEST_F(ButtonFixture, TwoPointersOnOneButtonMakeOnePress) {
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(releases, 2);
     EXPECT_EQ(clicks, 2);
+
+    // One finger lifts in the frame another goes down on the button: the first press ends with
+    // its click, and the second is a press of its own with its own click.
+    h.TouchDown(1, {30, 50});
+    frame();
+    h.TouchUp(1, {30, 50});
+    h.TouchDown(2, {70, 50});
+    frame();
+    EXPECT_EQ(releases, 3);
+    EXPECT_EQ(clicks, 3);
+    h.Step();
+    EXPECT_TRUE(h.Input().WasPressed("Go"));
+    h.TouchUp(2, {70, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 4);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(ButtonFixture, AToggleFlipsOncePerPress) {
