@@ -396,6 +396,11 @@ void JexInputManager::UpdateUserInterface(JexUI& userInterface) {
                 JexTouch(position, position != lastMousePosition ? EJexTouchState::Moved : EJexTouchState::Held, 0));
         }
         lastMousePosition = position;
+    } else if (mouseTouchDown) {
+        // Fingers took over from the mouse in the middle of its press: the mouse's touch ends
+        // there, cancelled, so that its next button down is a press again.
+        mouseTouchDown = false;
+        HandleTouch(userInterface, JexTouch(lastMousePosition, EJexTouchState::Invalid, 0));
     }
 
     if (TouchCount <= 0) return;

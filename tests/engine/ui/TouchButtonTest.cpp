@@ -201,6 +201,28 @@ TEST_F(ButtonFixture, TwoPointersOnOneButtonMakeOnePress) {
     EXPECT_EQ(clicks, 4);
 }
 
+TEST_F(ButtonFixture, TheMouseLetGoWhileAFingerWasDownClicksAgainAfterwards) {
+    int clicks = 0;
+    auto frame = [&] {
+        h.Step();
+        if (h.Input().WasClicked("Go")) ++clicks;
+    };
+    h.MouseMove({50, 50});
+    h.platform.MouseButton(0, true);
+    frame();
+    h.TouchDown(1, {150, 150});
+    frame();
+    h.platform.MouseButton(0, false);
+    frame();
+    h.TouchUp(1, {150, 150});
+    frame();
+    h.platform.MouseButton(0, true);
+    frame();
+    h.platform.MouseButton(0, false);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonFixture, AToggleFlipsOncePerPress) {
     button->IsToggleButton = true;
     h.TouchDown(1, {50, 50});
