@@ -63,7 +63,13 @@ bool GameTouchArea::HandleTouch(const Jexora::JexTouch& touch) {
                 }
             }
             break;
-        default:
+        case EJexTouchState::Invalid:
+            // A cancelled touch (lost, or the window's focus went) ends as a release does, but
+            // leaves no tap behind.
+            if (touch.TouchID == touchID) {
+                dx = 0;
+                haveTouch = false;
+            }
             break;
     }
     return false;

@@ -98,6 +98,7 @@ void JexInputManager::Update(float secondsElapsed) {
     std::swap(held, lastHeld);
     held.clear();
     releasedHeld.clear();
+    ++frameNumber;
     secondsSinceLastTap += secondsElapsed;
     gamePadManager.Update(secondsElapsed);
     pressedCleared = false;
@@ -156,10 +157,19 @@ void JexInputManager::ForgetSender(ClickSender sender) {
 void JexInputManager::ForgetClickRequest(ClickSender sender) { ForgetSender(sender); }
 
 bool JexInputManager::WasClicked(const std::string& name, ClickSender sender) {
+    if (auto request = clickRequests.find(sender); request != clickRequests.end()) {
+        // A listener that missed a frame (its state paused or covered, or it stopped asking) may
+        // have missed the end of its press and the start of another: its request is forgotten,
+        // so only a press that it watched from its start can click for it.
+        if (request->second.LastAsked + 1 < frameNumber)
+            clickRequests.erase(request);
+        else
+            request->second.LastAsked = frameNumber;
+    }
     if (pressedCleared) return false;
     if (sender != 0) {
         if (WasPressed(name))
-            clickRequests[sender] = name;
+            clickRequests[sender] = {name, frameNumber};
         else if (!clickRequests.contains(sender))
             return false;
     }
@@ -170,7 +180,7 @@ bool JexInputManager::WasClicked(const std::string& name, ClickSender sender) {
     if (VirtualPressLost(name)) {
         // The press this sender saw was lost (slid off its button or cancelled): it never clicks.
         auto request = clickRequests.find(sender);
-        if (request != clickRequests.end() && request->second == name) clickRequests.erase(request);
+        if (request != clickRequests.end() && request->second.Name == name) clickRequests.erase(request);
         if (sender != 0 && !clickRequests.contains(sender)) return false;
     }
     auto found = inputMappings.find(name);
@@ -206,6 +216,9 @@ bool JexInputManager::GetInitialInput(bool, bool) {
 void JexInputManager::AddPressed(const std::string& key) { pressed.insert(key); }
 
 void JexInputManager::AddHeld(const std::string& key) {
+    // A press of the name that ended in this frame shows as its release; another pointer that
+    // holds it from now on is a new press, seen from the next frame.
+    if (releasedHeld.contains(key)) return;
     pressed.insert(key);
     held.insert(key);
 }
@@ -383,6 +396,11 @@ void JexInputManager::UpdateUserInterface(JexUI& userInterface) {
                 JexTouch(position, position != lastMousePosition ? EJexTouchState::Moved : EJexTouchState::Held, 0));
         }
         lastMousePosition = position;
+    } else if (mouseTouchDown) {
+        // Fingers took over from the mouse in the middle of its press: the mouse's touch ends
+        // there, cancelled, so that its next button down is a press again.
+        mouseTouchDown = false;
+        HandleTouch(userInterface, JexTouch(lastMousePosition, EJexTouchState::Invalid, 0));
     }
 
     if (TouchCount <= 0) return;

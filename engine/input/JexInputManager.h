@@ -60,6 +60,8 @@ public:
 
     // Per frame, in this order.
     void Update(float secondsElapsed);
+    /// Counts the frames, one for each Update.
+    std::uint64_t FrameNumber() const { return frameNumber; }
     void UpdateUserInterface(JexUI& userInterface);
 
     // Queries.
@@ -80,7 +82,8 @@ public:
     /// was lost (the pointer slid off, was cancelled or the focus went) and ends with neither a
     /// release nor a click.
     void AddHeld(const std::string& key);
-    /// The pointer that held the name was lifted on it: the press ends in this frame as a release.
+    /// The pointer that held the name was lifted on it: the press ends in this frame as a release,
+    /// and the name is not held again before the next frame.
     void ReleaseHeld(const std::string& key);
     /// The sender can no longer act: a press that it saw begin no longer clicks for it.
     void ForgetClickRequest(ClickSender sender);
@@ -143,7 +146,13 @@ private:
     Jexora::GamePadManager gamePadManager;
     std::unordered_map<std::string, std::shared_ptr<MappingList>> inputMappings;
     std::unordered_map<std::string, std::shared_ptr<AxisList>> inputAxes;
-    std::unordered_map<ClickSender, std::string> clickRequests;
+    /// A press that a listener saw begin, and the last frame in which the listener asked about it.
+    struct ClickRequest {
+        std::string Name;
+        std::uint64_t LastAsked = 0;
+    };
+    std::unordered_map<ClickSender, ClickRequest> clickRequests;
+    std::uint64_t frameNumber = 0;
     std::map<int, JexTouchStatus> touchStatus;
     JexMultiTouchStatus multiTouchStatus;
     JexMath::Vector2 lastMousePosition;

@@ -79,7 +79,19 @@ void TouchButton::SetPressed(bool pressed, bool suppressChange) {
     if (pressed && IsToggleButton && toggleGroup) UnpressOthersInGroup();
 }
 
+namespace {
+
+std::uint64_t CurrentFrame() {
+    const JexInputManager* input = JexGame::InputManager.get();
+    return input ? input->FrameNumber() : 0;
+}
+
+}  // namespace
+
+bool TouchButton::PressUnbroken() const { return gotInitialPress && CurrentFrame() <= lastHeldFrame + 1; }
+
 void TouchButton::Hold() {
+    lastHeldFrame = CurrentFrame();
     Touched();
     isPressed = true;
     if (!IsToggleButton) Pressed = true;
@@ -90,6 +102,7 @@ bool TouchButton::HandleTouch(const JexTouch& touch) {
     switch (touch.TouchState) {
         case EJexTouchState::Pressed:
             // A second finger on a button already held joins the press under way.
+            gotInitialPress = PressUnbroken();
             if (PressAction && !gotInitialPress) {
                 Callback action = PressAction;
                 action();
@@ -99,10 +112,14 @@ bool TouchButton::HandleTouch(const JexTouch& touch) {
             break;
         case EJexTouchState::Moved:
         case EJexTouchState::Held:
+            gotInitialPress = PressUnbroken();
             if (gotInitialPress) Hold();
             break;
         case EJexTouchState::Released:
-            if (!gotInitialPress) break;
+            if (!PressUnbroken()) {
+                gotInitialPress = false;
+                break;
+            }
             // The press ends at its first release: other fingers still on the button are ignored
             // from here, so an entry runs once and a toggle flips once per press.
             gotInitialPress = false;

@@ -78,12 +78,17 @@ private:
     /// Every other live button of this button's group gets Pressed false.
     void UnpressOthersInGroup();
     void Hold();
+    /// Whether the press under way was held in every frame up to this one. A button that was away
+    /// from the screen under its finger was not updated, so its press may look unbroken.
+    bool PressUnbroken() const;
     static JexInputManager& Input();
 
     std::optional<std::string> toggleGroup;
     bool lastPressed = false;
     bool isPressed = false;
     bool gotInitialPress = false;
+    /// The frame in which the press was last held; a press missing from a frame has ended.
+    std::uint64_t lastHeldFrame = 0;
     bool inInitialRepeat = false;
     float secondsSinceRepeat = 0;
 };

@@ -7,6 +7,7 @@
 #include "adventure/hud/ActionContextDisplay.h"
 #include "adventure/hud/GameTouchArea.h"
 #include "engine/input/JexInputManager.h"
+#include "engine/ui/BorderedTouchButton.h"
 #include "tests/adventure/actors/ActorFixtures.h"
 
 namespace QuestrelTest {
@@ -135,6 +136,28 @@ TEST_F(PlayerTest, APressThatBeganWhileThePlayerCouldNotActNeverInteracts) {
     EXPECT_EQ(thing->Uses, 1);
 }
 
+TEST_F(PlayerTest, APressThatBeganWhileTheGameStoodStillNeverActs) {
+    // While the game is paused (the pause menu stands over it) the player is not updated at all,
+    // so it cannot forget the press it saw begin before; a press that begins during the pause and
+    // ends after it must still do nothing.
+    harness.Step(2);
+    harness.platform.KeyDown(Platform::Key::Z);
+    harness.Step();
+    harness.Game().PauseGame();
+    harness.Step();
+    harness.platform.KeyUp(Platform::Key::Z);
+    harness.Step(2);
+    harness.platform.KeyDown(Platform::Key::Z);
+    harness.Step(2);
+    harness.Game().ResumeGame();
+    harness.Step();
+    harness.platform.KeyUp(Platform::Key::Z);
+    harness.Step(2);
+    EXPECT_EQ(player->DefaultActions, 0);
+    Press(Platform::Key::Z);
+    EXPECT_EQ(player->DefaultActions, 1);
+}
+
 TEST_F(PlayerTest, TakeCarryRefuseAPutAwayAndThrow) {
     InventoryItem& cup = PlaceItem(*world.Hall, 52, "Cup");
     harness.Step(2);
@@ -257,6 +280,33 @@ TEST_F(PlayerTest, TouchWalksToAHeldFingerAndToATap) {
     TouchUp(3, OnScreen(before + 40 * P, y));
     harness.Step(60);
     EXPECT_EQ(player->MidX(), before);  // the focus may not move: the tap does nothing
+}
+
+TEST_F(PlayerTest, AFingerThatWasCancelledLeavesNoWalkBehind) {
+    // A held finger walks the player and is cancelled (as on losing the focus). A later finger
+    // that begins on the interact button and slides onto the scene was never the scene's: it
+    // must not walk the player.
+    const float y = player->MidY();
+    TouchDown(1, OnScreen(player->MidX() + 40 * P, y));
+    harness.Step(5);
+    ASSERT_GT(player->DX, 0);
+    harness.platform.TouchCancel(1);
+    harness.Step(40);
+    ASSERT_EQ(player->DX, 0);
+
+    auto thing = World::Make<Thing>();
+    Place(*world.Hall, thing, (player->MidX() - world.Hall->StartX) / P - 5);
+    harness.Step(3);
+    ASSERT_EQ(Shown(), "Use Thing");
+    const Jexora::UILayout& at = State().ActionContextDisplay->InteractButton()->ContentLayout();
+    const float before = player->MidX();
+    TouchDown(2, {at.Offset.X + at.Width / 2, at.Offset.Y + at.Height / 2});
+    harness.Step();
+    harness.platform.TouchMove(2, DeviceX(OnScreen(before + 40 * P, y)), DeviceY(OnScreen(before + 40 * P, y)));
+    harness.Step(20);
+    EXPECT_EQ(player->MidX(), before);
+    TouchUp(2, OnScreen(before + 40 * P, y));
+    harness.Step();
 }
 
 TEST_F(PlayerTest, FreezingEndsEveryWalkAndOnlyAWalkStartedAfterwardsMovesThePlayer) {

@@ -94,6 +94,17 @@ TEST(InputManager, AClickOrForgettingUsesUpTheListenersRequest) {
     h.Step();
     EXPECT_FALSE(input.WasClicked("Item", listener));
     EXPECT_TRUE(input.WasClicked("Item"));
+
+    // A listener that is not asked for some frames (its state paused or covered) forgets too:
+    // it sees a press begin, misses its end and the start of the next, and sees that one end.
+    h.Step();
+    input.AddPressed("Item");
+    EXPECT_FALSE(input.WasClicked("Item", listener));
+    for (int frame = 0; frame < 3; ++frame) {
+        h.Step();
+        if (frame == 1) input.AddPressed("Item");
+    }
+    EXPECT_FALSE(input.WasClicked("Item", listener));
 }
 
 TEST(InputManager, KeyMappingWithModifier) {

@@ -91,6 +91,34 @@ TEST_F(ButtonFixture, SlidingOffLosesTheButton) {
     EXPECT_FALSE(h.Input().IsDown("Go"));
 }
 
+TEST_F(ButtonFixture, APressLostWhileTheButtonWasAwayStaysLost) {
+    // The button leaves the screen under a held finger (its screen closes) and comes back under
+    // it: the press it had was lost with it and must not come back, nor click when lifted.
+    const JexInputManager::ClickSender listener = JexInputManager::NewClickSender();
+    int ends = 0, presses = 0;
+    auto frame = [&] {
+        h.Step();
+        JexInputManager& input = h.Input();
+        presses += input.WasPressed("Go");
+        ends += input.WasReleased("Go") + input.WasClicked("Go") + input.WasClicked("Go", listener);
+    };
+    h.TouchDown(1, {50, 50});
+    frame();
+    ASSERT_EQ(presses, 1);
+    screen->Children().clear();
+    frame();
+    frame();
+    screen->Children().push_back(button);
+    frame();
+    frame();
+    EXPECT_FALSE(h.Input().IsDown("Go"));
+    h.TouchUp(1, {50, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(releases, 0);
+}
+
 namespace {
 
 struct RepeatFixture : ButtonFixture {
@@ -155,6 +183,44 @@ TEST_F(ButtonFixture, TwoPointersOnOneButtonMakeOnePress) {
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(releases, 2);
     EXPECT_EQ(clicks, 2);
+
+    // One finger lifts in the frame another goes down on the button: the first press ends with
+    // its click, and the second is a press of its own with its own click.
+    h.TouchDown(1, {30, 50});
+    frame();
+    h.TouchUp(1, {30, 50});
+    h.TouchDown(2, {70, 50});
+    frame();
+    EXPECT_EQ(releases, 3);
+    EXPECT_EQ(clicks, 3);
+    h.Step();
+    EXPECT_TRUE(h.Input().WasPressed("Go"));
+    h.TouchUp(2, {70, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 4);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(ButtonFixture, TheMouseLetGoWhileAFingerWasDownClicksAgainAfterwards) {
+    int clicks = 0;
+    auto frame = [&] {
+        h.Step();
+        if (h.Input().WasClicked("Go")) ++clicks;
+    };
+    h.MouseMove({50, 50});
+    h.platform.MouseButton(0, true);
+    frame();
+    h.TouchDown(1, {150, 150});
+    frame();
+    h.platform.MouseButton(0, false);
+    frame();
+    h.TouchUp(1, {150, 150});
+    frame();
+    h.platform.MouseButton(0, true);
+    frame();
+    h.platform.MouseButton(0, false);
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonFixture, AToggleFlipsOncePerPress) {
