@@ -88,7 +88,12 @@ std::uint64_t CurrentFrame() {
 
 }  // namespace
 
-bool TouchButton::PressUnbroken() const { return gotInitialPress && CurrentFrame() <= lastHeldFrame + 1; }
+bool TouchButton::PressUnbroken() const { return !touches.empty() && CurrentFrame() <= lastHeldFrame + 1; }
+
+void TouchButton::ForgetBrokenPress() {
+    // A press that missed a frame (its button was away, and not updated) has ended for good.
+    if (!PressUnbroken()) touches.clear();
+}
 
 void TouchButton::Hold() {
     lastHeldFrame = CurrentFrame();
@@ -99,30 +104,31 @@ void TouchButton::Hold() {
 
 bool TouchButton::HandleTouch(const JexTouch& touch) {
     std::shared_ptr<UIElement> self = weak_from_this().lock();
+    ForgetBrokenPress();
+    auto own = touches.find(touch.TouchID);
     switch (touch.TouchState) {
         case EJexTouchState::Pressed:
             // A second finger on a button already held joins the press under way.
-            gotInitialPress = PressUnbroken();
-            if (PressAction && !gotInitialPress) {
+            if (PressAction && touches.empty()) {
                 Callback action = PressAction;
                 action();
             }
             Hold();
-            gotInitialPress = true;
+            touches[touch.TouchID] = true;
             break;
         case EJexTouchState::Moved:
         case EJexTouchState::Held:
-            gotInitialPress = PressUnbroken();
-            if (gotInitialPress) Hold();
+            // A touch that began elsewhere, or left the button, holds nothing even while another
+            // finger holds the button.
+            if (own == touches.end()) break;
+            Hold();
+            own->second = true;
             break;
         case EJexTouchState::Released:
-            if (!PressUnbroken()) {
-                gotInitialPress = false;
-                break;
-            }
+            if (own == touches.end()) break;
             // The press ends at its first release: other fingers still on the button are ignored
             // from here, so an entry runs once and a toggle flips once per press.
-            gotInitialPress = false;
+            touches.clear();
             if (!Name.empty()) Input().ReleaseHeld(Name);
             if (IsToggleButton) {
                 if (toggleGroup && !CanUnToggleInGroup && Pressed) {
@@ -136,7 +142,7 @@ bool TouchButton::HandleTouch(const JexTouch& touch) {
             WasClicked();
             break;
         case EJexTouchState::Invalid:
-            gotInitialPress = false;
+            if (own != touches.end()) touches.erase(own);
             break;
     }
     return !AllowMultiTouch;
@@ -193,7 +199,9 @@ void TouchButton::Update(float secondsElapsed) {
     std::shared_ptr<UIElement> self = weak_from_this().lock();
     if (std::shared_ptr<UIElement> current = child) current->Update(secondsElapsed);
     if (Pressed != lastPressed) PressedChanged();
-    if (!isPressed) gotInitialPress = false;
+    // A touch that did not hold the button this frame slid off or went away: it has lost it for good.
+    std::erase_if(touches, [](const auto& entry) { return !entry.second; });
+    for (auto& entry : touches) entry.second = false;
     if (!Pressed && DoRepeat) {
         secondsSinceRepeat = 0;
         inInitialRepeat = true;

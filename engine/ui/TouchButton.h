@@ -39,7 +39,7 @@ public:
     void SetPressed(bool pressed) { SetPressed(pressed, false); }
     void SetPressed(bool pressed, bool suppressChange);
     /// Forgets the current touch: its further moves and its release are ignored.
-    void ClearPressed() { gotInitialPress = false; }
+    void ClearPressed() { touches.clear(); }
 
     const std::optional<std::string>& ToggleGroup() const { return toggleGroup; }
     /// Moves the button into the group of that name. The button must be owned by a shared_ptr.
@@ -81,12 +81,15 @@ private:
     /// Whether the press under way was held in every frame up to this one. A button that was away
     /// from the screen under its finger was not updated, so its press may look unbroken.
     bool PressUnbroken() const;
+    void ForgetBrokenPress();
     static JexInputManager& Input();
 
     std::optional<std::string> toggleGroup;
     bool lastPressed = false;
     bool isPressed = false;
-    bool gotInitialPress = false;
+    /// The touches that began on the button and have held it in every frame since, each with
+    /// whether it held it in the current frame. Only these hold, release or click the button.
+    std::unordered_map<int, bool> touches;
     /// The frame in which the press was last held; a press missing from a frame has ended.
     std::uint64_t lastHeldFrame = 0;
     bool inInitialRepeat = false;

@@ -223,6 +223,48 @@ TEST_F(ButtonFixture, TheMouseLetGoWhileAFingerWasDownClicksAgainAfterwards) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonFixture, OnlyTheFingersThatBeganOnTheButtonEndItsPress) {
+    const JexInputManager::ClickSender listener = JexInputManager::NewClickSender();
+    int clicks = 0;
+    auto frame = [&] {
+        h.Step();
+        clicks += h.Input().WasClicked("Go") + h.Input().WasClicked("Go", listener);
+    };
+    // Finger 1 holds the button; finger 2 begins outside, slides on and lifts there.
+    h.TouchDown(1, {30, 50});
+    frame();
+    h.TouchDown(2, {150, 50});
+    frame();
+    h.TouchMove(2, {70, 50});
+    frame();
+    h.TouchUp(2, {70, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(h.Input().IsDown("Go"));
+
+    // Finger 3 joins on the button; finger 1 slides off and comes back: it lost the button, and
+    // its lift ends nothing while finger 3 still holds it.
+    h.TouchDown(3, {70, 50});
+    frame();
+    h.TouchMove(1, {150, 50});
+    frame();
+    h.TouchMove(1, {30, 50});
+    frame();
+    h.TouchUp(1, {30, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(h.Input().IsDown("Go"));
+
+    // The finger that began on it and never left ends the press, once.
+    h.TouchUp(3, {70, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(h.Input().IsDown("Go"));
+}
+
 TEST_F(ButtonFixture, AToggleFlipsOncePerPress) {
     button->IsToggleButton = true;
     h.TouchDown(1, {50, 50});
