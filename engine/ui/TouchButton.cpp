@@ -108,7 +108,10 @@ bool TouchButton::HandleTouch(const JexTouch& touch) {
     auto own = touches.find(touch.TouchID);
     switch (touch.TouchState) {
         case EJexTouchState::Pressed:
-            // A second finger on a button already held joins the press under way.
+            // Touches come oldest first, so every finger still on the button has held it by now
+            // in this frame; the others slid off or went away. A second finger on a button still
+            // held joins the press under way; otherwise this touch begins a press of its own.
+            std::erase_if(touches, [](const auto& entry) { return !entry.second; });
             if (PressAction && touches.empty()) {
                 Callback action = PressAction;
                 action();

@@ -130,3 +130,42 @@ TEST_F(DesktopFocusTest, AKeyOrTheMouseHoldingAButtonIsCancelledWhenTheFocusGoes
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(ends, 3);
 }
+
+TEST_F(DesktopFocusTest, KeysLetGoByThePlayerStillClickAroundAFocusLoss) {
+    if (!game) return;
+    // A release followed by other input before the focus goes is the player's own.
+    Key(true);
+    Frames(2);
+    Key(false);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = WindowId();
+    motion.motion.x = 10, motion.motion.y = 10;
+    Push(motion);
+    LoseFocus();
+    Frames(3);
+    EXPECT_EQ(ends, 3);
+
+    // A key held through a focus loss, whose release SDL made, goes down and up as usual once
+    // the focus is back.
+    ends = 0;
+    Key(true);
+    Frames(2);
+    Key(false);
+    LoseFocus();
+    Frames(2);
+    SDL_Event gained{};
+    gained.type = SDL_WINDOWEVENT;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    gained.window.windowID = WindowId();
+    Push(gained);
+    Frames(1);
+    EXPECT_EQ(ends, 0);
+    Key(true);
+    Frames(1);
+    EXPECT_TRUE(JexGame::InputManager->IsDown("Go"));
+    Key(false);
+    Frames(2);
+    EXPECT_FALSE(JexGame::InputManager->IsDown("Go"));
+    EXPECT_EQ(ends, 3);
+}

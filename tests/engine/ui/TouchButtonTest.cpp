@@ -369,3 +369,41 @@ TEST(TextLeaves, WrappingAndConsoles) {
     console.AddLine("never");
     EXPECT_TRUE(console.Children().empty());
 }
+
+TEST_F(ButtonFixture, EachPressRunsItsPressActionOnce) {
+    int pressActions = 0, clicks = 0;
+    button->PressAction = [&] { ++pressActions; };
+    auto frame = [&] {
+        h.Step();
+        clicks += h.Input().WasClicked("Go");
+    };
+    // Cleared under a held finger: the press is over, and a new one begins afresh.
+    h.TouchDown(1, {50, 50});
+    frame();
+    button->ClearPressed();
+    frame();
+    h.TouchUp(1, {50, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(releases, 0);
+    h.TouchDown(1, {50, 50});
+    frame();
+    h.TouchUp(1, {50, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(pressActions, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(releases, 1);
+
+    // One finger slides off in the frame another goes down on the button.
+    h.TouchDown(1, {30, 50});
+    frame();
+    h.TouchMove(1, {150, 50});
+    h.TouchDown(2, {70, 50});
+    frame();
+    h.TouchUp(1, {150, 50});
+    h.TouchUp(2, {70, 50});
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(pressActions, 4);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(releases, 2);
+}
