@@ -21,4 +21,11 @@ private:
     std::uint64_t hash = 0xcbf29ce484222325ull;
 };
 
+/// A frame time a test plays at, and the trace recorded there before longer frames were mended;
+/// 0 for the longer frames, which move differently now.
+struct TracedFrameTime {
+    float Seconds;
+    std::uint64_t Trace;
+};
+
 }  // namespace QuestrelTest

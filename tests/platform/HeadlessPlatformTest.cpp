@@ -27,6 +27,18 @@ struct ScriptApp : IApp {
     }
 };
 
+/// A started platform whose app keeps the input of every frame.
+struct InputRecorder {
+    InputRecorder() {
+        app.Frame = [this] { seen.push_back(platform.Input().Frame()); };
+        app.Owner = &platform;
+        platform.Start(app);
+    }
+    HeadlessPlatform platform;
+    ScriptApp app;
+    std::vector<InputFrame> seen;
+};
+
 TEST(HeadlessPlatform, DrawsSortedTintedTexturedQuadsAndRecordsThem) {
     HeadlessPlatform platform({.Width = 64, .Height = 32});
     IGraphics& g = platform.Graphics();
@@ -183,11 +195,9 @@ TEST(HeadlessPlatform, UndrawnFramesKeepThePictureAndDoNotPresent) {
 }
 
 TEST(HeadlessPlatform, ClickAndTapInsideOneFrameArriveOverTwoFrames) {
-    HeadlessPlatform platform;
-    ScriptApp app;
-    std::vector<InputFrame> seen;
-    app.Frame = [&] { seen.push_back(platform.Input().Frame()); };
-    platform.Start(app);
+    InputRecorder r;
+    HeadlessPlatform& platform = r.platform;
+    std::vector<InputFrame>& seen = r.seen;
 
     platform.MouseMove(10, 20);
     platform.MouseButton(0, true);
@@ -217,11 +227,9 @@ TEST(HeadlessPlatform, ClickAndTapInsideOneFrameArriveOverTwoFrames) {
 }
 
 TEST(HeadlessPlatform, APressOrALiftIsReportedWhereItHappenedAndLaterMovesWait) {
-    HeadlessPlatform platform;
-    ScriptApp app;
-    std::vector<InputFrame> seen;
-    app.Frame = [&] { seen.push_back(platform.Input().Frame()); };
-    platform.Start(app);
+    InputRecorder r;
+    HeadlessPlatform& platform = r.platform;
+    std::vector<InputFrame>& seen = r.seen;
 
     platform.MouseMove(10, 20);
     platform.MouseButton(0, true);
@@ -254,12 +262,9 @@ TEST(HeadlessPlatform, APressOrALiftIsReportedWhereItHappenedAndLaterMovesWait) 
 }
 
 TEST(HeadlessPlatform, FingersAreListedEveryFrameAndFocusLossReleasesAll) {
-    HeadlessPlatform platform;
-    ScriptApp app;
-    std::vector<InputFrame> seen;
-    app.Frame = [&] { seen.push_back(platform.Input().Frame()); };
-    app.Owner = &platform;
-    platform.Start(app);
+    InputRecorder r;
+    HeadlessPlatform& platform = r.platform;
+    std::vector<InputFrame>& seen = r.seen;
     int pad = platform.PlugPad("Test Pad");
     platform.TouchDown(1, 0, 0);
     platform.KeyDown(Key::Left);
@@ -292,7 +297,7 @@ TEST(HeadlessPlatform, FingersAreListedEveryFrameAndFocusLossReleasesAll) {
     ASSERT_EQ(lost.Touches.size(), 2u);
     EXPECT_EQ(lost.Touches[0].Phase, TouchPhase::Cancelled);
     EXPECT_TRUE(seen[4].Touches.empty());
-    EXPECT_EQ(app.Focus, std::vector<bool>{false});
+    EXPECT_EQ(r.app.Focus, std::vector<bool>{false});
     EXPECT_EQ(platform.Input().PadNames(), std::vector<std::string>{"Test Pad"});
     platform.UnplugPad(pad);
     platform.Step(1);

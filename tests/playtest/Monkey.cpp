@@ -157,6 +157,14 @@ void Monkey::Up(const Pointer& pointer, JexMath::Vector2 at) {
     }
 }
 
+void Monkey::Slide(const Pointer& pointer, JexMath::Vector2 from, JexMath::Vector2 to, int framesFirst) {
+    Down(pointer, from);
+    if (framesFirst > 0) d.Frames(framesFirst);
+    Move(pointer, to);
+    d.Frames(1 + Pick(3));
+    Up(pointer, to);
+}
+
 void Monkey::Gesture(int kind, const std::string& button) {
     std::optional<JexMath::Vector2> centre;
     for (const Jexora::TouchButton* candidate : d.VisibleButtons())
@@ -174,20 +182,13 @@ void Monkey::Gesture(int kind, const std::string& button) {
     switch (kind) {
         case 0: {
             const Pointer pointer = AnyPointer();
-            Down(pointer, on);
-            d.Frames(1 + Pick(3));
-            Move(pointer, off);
-            d.Frames(1 + Pick(3));
-            Up(pointer, off);
+            Slide(pointer, on, off, 1 + Pick(3));
             break;
         }
         case 1: {
-            const Pointer pointer = AnyPointer();
             // Down off the button and onto it within the frame, then let go there.
-            Down(pointer, off);
-            Move(pointer, on);
-            d.Frames(1 + Pick(3));
-            Up(pointer, on);
+            const Pointer pointer = AnyPointer();
+            Slide(pointer, off, on, 0);
             break;
         }
         case 2: {

@@ -50,6 +50,9 @@ private:
     void Down(const Pointer& pointer, JexMath::Vector2 at);
     void Move(const Pointer& pointer, JexMath::Vector2 to);
     void Up(const Pointer& pointer, JexMath::Vector2 at);
+    /// Down at `from`, `framesFirst` frames there (none: the move comes in the same frame), then
+    /// over to `to` and let go there a few frames later.
+    void Slide(const Pointer& pointer, JexMath::Vector2 from, JexMath::Vector2 to, int framesFirst);
     Pointer AnyPointer();
     void WatchFlags();
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; }

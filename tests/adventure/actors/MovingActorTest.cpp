@@ -48,18 +48,14 @@ TEST_F(MovingActorTest, WalkingByKeySettlesAtATwelfthOfTheRunSpeedAndStopsCleanl
 // walk by key, its release and a walk to a spot, and of a walk by acceleration beside it) were
 // recorded before frames past that length were mended.
 TEST_F(MovingActorTest, FullInputSettlesAtATwelfthOfTheRunSpeedAtAnyFrameTime) {
-    struct Case {
-        float seconds;
-        std::uint64_t trace;  // 0: longer frames, which move differently now
-    };
-    const Case cases[] = {{1.0f / 240, 0x264c83b7f6e7e87b},
-                          {1.0f / 60, 0x2dcd2712310a4402},
-                          {1.0f / 30, 0x332aac87c1035c12},
-                          {1.0f / 12, 0xc1b6c9eb215f0920},
-                          {0.1f, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "frames of " << c.seconds << " s");
-        harness.platform.SetStepSeconds(c.seconds);
+    const TracedFrameTime cases[] = {{1.0f / 240, 0x264c83b7f6e7e87b},
+                                     {1.0f / 60, 0x2dcd2712310a4402},
+                                     {1.0f / 30, 0x332aac87c1035c12},
+                                     {1.0f / 12, 0xc1b6c9eb215f0920},
+                                     {0.1f, 0}};
+    for (const TracedFrameTime& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frames of " << c.Seconds << " s");
+        harness.platform.SetStepSeconds(c.Seconds);
         BehavingActor* walker = nullptr;
         harness.StartInGame([&](FixtureState& state) {
             world = FixtureWorld::WithPlayer(state, 20);
@@ -77,7 +73,7 @@ TEST_F(MovingActorTest, FullInputSettlesAtATwelfthOfTheRunSpeedAtAnyFrameTime) {
                 trace.Add(actor->X);
             }
         };
-        const int second = static_cast<int>(std::ceil(1 / c.seconds));
+        const int second = static_cast<int>(std::ceil(1 / c.Seconds));
         harness.platform.KeyDown(Platform::Key::Right);
         walker->Acceleration = walker->RunSpeed;
         float furthest = 0;  // from the promised speed, over the last half second of two
@@ -105,8 +101,8 @@ TEST_F(MovingActorTest, FullInputSettlesAtATwelfthOfTheRunSpeedAtAnyFrameTime) {
         EXPECT_FALSE(Player().Moving());
         EXPECT_GT(before, target);
         EXPECT_LE(Player().MidX(), target);
-        if (c.trace != 0) {
-            EXPECT_EQ(trace.Value(), c.trace);
+        if (c.Trace != 0) {
+            EXPECT_EQ(trace.Value(), c.Trace);
         }
     }
 }

@@ -55,6 +55,22 @@ protected:
     }
     FixtureState& State() { return harness.State(); }
     void Press(Platform::Key key) { harness.Press(key); }
+    /// Two presses of `key` across a stop: one that begins before `stop` and ends while stopped,
+    /// then one that begins while stopped and ends after `resume`.
+    void PressesAcrossAStop(Platform::Key key, const std::function<void()>& stop, const std::function<void()>& resume) {
+        harness.platform.KeyDown(key);
+        harness.Step();
+        stop();
+        harness.Step();
+        harness.platform.KeyUp(key);
+        harness.Step(2);
+        harness.platform.KeyDown(key);
+        harness.Step(2);
+        resume();
+        harness.Step();
+        harness.platform.KeyUp(key);
+        harness.Step(2);
+    }
     std::string Shown() { return State().ActionContextDisplay->InteractText(); }
     std::string ShownItem() { return State().ActionContextDisplay->ItemText(); }
     // Touches in logical screen pixels (y down); the platform takes device pixels (y up).
@@ -116,20 +132,9 @@ TEST_F(PlayerTest, APressThatBeganWhileThePlayerCouldNotActNeverInteracts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The player sees a press begin; its release falls while the player cannot act.
-        harness.platform.KeyDown(Platform::Key::X);
-        harness.Step();
-        c.stop();
-        harness.Step();
-        harness.platform.KeyUp(Platform::Key::X);
-        harness.Step(2);
-        // The next press begins while it still cannot act, and ends once it can.
-        harness.platform.KeyDown(Platform::Key::X);
-        harness.Step(2);
-        c.resume();
-        harness.Step();
-        harness.platform.KeyUp(Platform::Key::X);
-        harness.Step(2);
+        // The player sees a press begin and its release falls while the player cannot act; the
+        // next press begins while it still cannot act, and ends once it can.
+        PressesAcrossAStop(Platform::Key::X, c.stop, c.resume);
         EXPECT_EQ(thing->Uses, 0);
     }
     Press(Platform::Key::X);
@@ -141,18 +146,8 @@ TEST_F(PlayerTest, APressThatBeganWhileTheGameStoodStillNeverActs) {
     // so it cannot forget the press it saw begin before; a press that begins during the pause and
     // ends after it must still do nothing.
     harness.Step(2);
-    harness.platform.KeyDown(Platform::Key::Z);
-    harness.Step();
-    harness.Game().PauseGame();
-    harness.Step();
-    harness.platform.KeyUp(Platform::Key::Z);
-    harness.Step(2);
-    harness.platform.KeyDown(Platform::Key::Z);
-    harness.Step(2);
-    harness.Game().ResumeGame();
-    harness.Step();
-    harness.platform.KeyUp(Platform::Key::Z);
-    harness.Step(2);
+    PressesAcrossAStop(
+        Platform::Key::Z, [&] { harness.Game().PauseGame(); }, [&] { harness.Game().ResumeGame(); });
     EXPECT_EQ(player->DefaultActions, 0);
     Press(Platform::Key::Z);
     EXPECT_EQ(player->DefaultActions, 1);

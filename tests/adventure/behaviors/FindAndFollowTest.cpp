@@ -64,6 +64,13 @@ protected:
         });
         harness.Step();
     }
+    /// The actor standing at the hall's left, with a behaviour to use things by.
+    std::shared_ptr<SimpleInteractBehavior> ReadyToInteract() {
+        Stand(*world.Hall, 5);
+        auto use = std::make_shared<SimpleInteractBehavior>();
+        actor->AddBehavior("SimpleInteract", use);
+        return use;
+    }
     void Stand(Room& room, float x) {
         actor->SetRoom(&room);
         actor->X = room.StartX + x * P;
@@ -158,9 +165,7 @@ TEST_F(FindAndFollowTest, FollowsAStandingObjectToItsLeftAndStops) {
 }
 
 TEST_F(FindAndFollowTest, SimpleInteractOccupiesUsesAndFrees) {
-    Stand(*world.Hall, 5);
-    auto use = std::make_shared<SimpleInteractBehavior>();
-    actor->AddBehavior("SimpleInteract", use);
+    auto use = ReadyToInteract();
     Thing& sink = Place(*world.Hall, World::Make<Thing>(), 40);
     sink.InteractSeconds = 1;
     const float depth = actor->Depth();
@@ -194,9 +199,7 @@ TEST_F(FindAndFollowTest, SimpleInteractOccupiesUsesAndFrees) {
 }
 
 TEST_F(FindAndFollowTest, AnActorUsingAFridgeHasItOpenWhileItWorksAndClosesItAfter) {
-    Stand(*world.Hall, 5);
-    auto use = std::make_shared<SimpleInteractBehavior>();
-    actor->AddBehavior("SimpleInteract", use);
+    auto use = ReadyToInteract();
     Fridge& fridge = Place(*world.Hall, World::Make<Fridge>(), 40);
     fridge.InteractSeconds = 1;
     InventoryItem& milk = PlaceItem(*world.Hall, 80, "Milk");

@@ -64,18 +64,14 @@ TEST_F(ItemsTest, AFallingItemBouncesWithHalfItsSpeedAndComesToRestOnTheFloor) {
 // frames were mended.
 TEST_F(ItemsTest, AnItemAtRestStaysOnItsFloorLineWithoutAKnockAtAnyFrameTime) {
     const Platform::ClipId knock = harness.Game().AddSound("Bounce")->SoundEffect->Clip();
-    struct Case {
-        float seconds;
-        std::uint64_t trace;  // 0: longer frames, which rest differently now
-    };
-    const Case cases[] = {{1.0f / 240, 0xf914da47f4a48f6c},
-                          {1.0f / 60, 0x4e0a000825b39d77},
-                          {1.0f / 30, 0xeed7739c750ac7cd},
-                          {1.0f / 12, 0},
-                          {0.1f, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "frames of " << c.seconds << " s");
-        harness.platform.SetStepSeconds(c.seconds);
+    const TracedFrameTime cases[] = {{1.0f / 240, 0xf914da47f4a48f6c},
+                                     {1.0f / 60, 0x4e0a000825b39d77},
+                                     {1.0f / 30, 0xeed7739c750ac7cd},
+                                     {1.0f / 12, 0},
+                                     {0.1f, 0}};
+    for (const TracedFrameTime& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frames of " << c.Seconds << " s");
+        harness.platform.SetStepSeconds(c.Seconds);
         harness.StartInGame([this](FixtureState& state) { world = FixtureWorld::WithPlayer(state); });
         harness.Step();
         Room& hall = *world.Hall;
@@ -93,7 +89,7 @@ TEST_F(ItemsTest, AnItemAtRestStaysOnItsFloorLineWithoutAKnockAtAnyFrameTime) {
         int knocksAtRest = 0;
         int framesOffTheLine = 0;
         float restedAfter = -1;
-        const int frames = static_cast<int>(std::ceil(10 / c.seconds));
+        const int frames = static_cast<int>(std::ceil(10 / c.Seconds));
         for (int frame = 0; frame < frames; ++frame) {
             const std::size_t heard = harness.platform.Sounds().size();
             harness.Step();
@@ -111,7 +107,7 @@ TEST_F(ItemsTest, AnItemAtRestStaysOnItsFloorLineWithoutAKnockAtAnyFrameTime) {
                 trace.Add(item->DY);
             }
             trace.Add(static_cast<std::uint32_t>(knocks));
-            if (restedAfter < 0 && tossed->OnGround && tossed->DY == 0) restedAfter = frame * c.seconds;
+            if (restedAfter < 0 && tossed->OnGround && tossed->DY == 0) restedAfter = frame * c.Seconds;
             (restedAfter < 0 ? knocksBeforeRest : knocksAtRest) += knocks;
             for (const InventoryItem* item : {lying.get(), tossed.get()}) {
                 const bool resting = item == lying.get() || restedAfter >= 0;
@@ -124,8 +120,8 @@ TEST_F(ItemsTest, AnItemAtRestStaysOnItsFloorLineWithoutAKnockAtAnyFrameTime) {
         EXPECT_LT(restedAfter, 4);
         EXPECT_EQ(knocksAtRest, 0);
         EXPECT_EQ(framesOffTheLine, 0);
-        if (c.trace != 0) {
-            EXPECT_EQ(trace.Value(), c.trace);
+        if (c.Trace != 0) {
+            EXPECT_EQ(trace.Value(), c.Trace);
         }
     }
 }

@@ -395,55 +395,55 @@ public:
     struct Screen screen;
 };
 
-TEST(EngineHostScaledDisplay, FullScreenAtTheDisplaysSizeResizesTheGame) {
-    Platform::HeadlessPlatform headless;
-    ScaledDisplay display(headless);
-    Platform::SetCurrent(&display);
-    {
-        TestHost host;
-        host.game = std::make_shared<TestGame>(2560, 1440);
-        EngineHostApp app(host);
-        headless.Start(app);
+/// A 2560 x 1440 game hosted on the scaled display, started and one frame on.
+class EngineHostScaledDisplay : public ::testing::Test {
+protected:
+    EngineHostScaledDisplay() {
+        Platform::SetCurrent(&display);
+        host = std::make_unique<TestHost>();
+        host->game = std::make_shared<TestGame>(2560, 1440);
+        app = std::make_unique<EngineHostApp>(*host);
+        headless.Start(*app);
         headless.Step();
-        display.Metrics = {1920, 1080, 3840, 2160, 1920, 1080, true};
-        headless.Step(3);
-        EXPECT_EQ(display.screen.Requests, 0);
-        EXPECT_EQ(host.game->resizes, (std::vector<std::pair<int, int>>{{3840, 2160}}));
     }
-    Platform::SetCurrent(nullptr);
-    JexGame::ScreenScale = 1;
+    ~EngineHostScaledDisplay() override {
+        app.reset();
+        host.reset();
+        Platform::SetCurrent(nullptr);
+        JexGame::ScreenScale = 1;
+    }
+
+    Platform::HeadlessPlatform headless;
+    ScaledDisplay display{headless};
+    std::unique_ptr<TestHost> host;
+    std::unique_ptr<EngineHostApp> app;
+};
+
+TEST_F(EngineHostScaledDisplay, FullScreenAtTheDisplaysSizeResizesTheGame) {
+    display.Metrics = {1920, 1080, 3840, 2160, 1920, 1080, true};
+    headless.Step(3);
+    EXPECT_EQ(display.screen.Requests, 0);
+    EXPECT_EQ(host->game->resizes, (std::vector<std::pair<int, int>>{{3840, 2160}}));
 }
 
-TEST(EngineHostScaledDisplay, FullScreenAtAnotherSizeAsksForTheDisplaysOwnAndResizesOnlyThen) {
-    Platform::HeadlessPlatform headless;
-    ScaledDisplay display(headless);
-    Platform::SetCurrent(&display);
-    {
-        TestHost host;
-        host.game = std::make_shared<TestGame>(2560, 1440);
-        EngineHostApp app(host);
-        headless.Start(app);
-        headless.Step();
-        // Full screen, but the drawable keeps the window's size, not the display's 3840 x 2160:
-        // the host asks for the display's own size once and leaves the game as it is.
-        display.Metrics = {1280, 720, 2560, 1440, 1920, 1080, true};
-        headless.Step(3);
-        EXPECT_EQ(display.screen.Requests, 1);
-        EXPECT_TRUE(host.game->resizes.empty());
-        EXPECT_EQ(host.game->ScreenWidth(), 2560);
-        // The platform switches; the game follows in the frame that sees the new size.
-        display.Metrics = {1920, 1080, 3840, 2160, 1920, 1080, true};
-        headless.Step(2);
-        EXPECT_EQ(display.screen.Requests, 1);
-        EXPECT_EQ(host.game->resizes, (std::vector<std::pair<int, int>>{{3840, 2160}}));
-        // Full screen at another size again, now from the display's own: asked for once more.
-        display.Metrics = {1600, 900, 3200, 1800, 1920, 1080, true};
-        headless.Step();
-        EXPECT_EQ(display.screen.Requests, 2);
-        EXPECT_EQ(host.game->resizes.size(), 1u);
-    }
-    Platform::SetCurrent(nullptr);
-    JexGame::ScreenScale = 1;
+TEST_F(EngineHostScaledDisplay, FullScreenAtAnotherSizeAsksForTheDisplaysOwnAndResizesOnlyThen) {
+    // Full screen, but the drawable keeps the window's size, not the display's 3840 x 2160:
+    // the host asks for the display's own size once and leaves the game as it is.
+    display.Metrics = {1280, 720, 2560, 1440, 1920, 1080, true};
+    headless.Step(3);
+    EXPECT_EQ(display.screen.Requests, 1);
+    EXPECT_TRUE(host->game->resizes.empty());
+    EXPECT_EQ(host->game->ScreenWidth(), 2560);
+    // The platform switches; the game follows in the frame that sees the new size.
+    display.Metrics = {1920, 1080, 3840, 2160, 1920, 1080, true};
+    headless.Step(2);
+    EXPECT_EQ(display.screen.Requests, 1);
+    EXPECT_EQ(host->game->resizes, (std::vector<std::pair<int, int>>{{3840, 2160}}));
+    // Full screen at another size again, now from the display's own: asked for once more.
+    display.Metrics = {1600, 900, 3200, 1800, 1920, 1080, true};
+    headless.Step();
+    EXPECT_EQ(display.screen.Requests, 2);
+    EXPECT_EQ(host->game->resizes.size(), 1u);
 }
 
 }  // namespace

@@ -104,6 +104,15 @@ public:
     void TouchDown(int id, JexMath::Vector2 p) { platform.TouchDown(id, DeviceX(p), DeviceY(p)); }
     void TouchMove(int id, JexMath::Vector2 p) { platform.TouchMove(id, DeviceX(p), DeviceY(p)); }
     void TouchUp(int id, JexMath::Vector2 p) { platform.TouchUp(id, DeviceX(p), DeviceY(p)); }
+    /// One finger down on `from`, moved to `to` a frame later and lifted there a frame after that.
+    void Drag(JexMath::Vector2 from, JexMath::Vector2 to) {
+        TouchDown(1, from);
+        Step();
+        TouchMove(1, to);
+        Step();
+        TouchUp(1, to);
+        Step();
+    }
     void MouseMove(JexMath::Vector2 p) { platform.MouseMove(DeviceX(p), DeviceY(p)); }
 
     Platform::HeadlessPlatform platform;

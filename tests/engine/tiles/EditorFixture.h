@@ -133,12 +133,8 @@ public:
         harness.Step(2);
     }
     void Drag(JexMath::Vector2 from, JexMath::Vector2 to) {
-        harness.TouchDown(1, from);
+        harness.Drag(from, to);
         harness.Step();
-        harness.TouchMove(1, to);
-        harness.Step();
-        harness.TouchUp(1, to);
-        harness.Step(2);
     }
     /// The centre of a cell on screen, at scale 1 with the camera at the origin.
     static JexMath::Vector2 Cell(int x, int y) {

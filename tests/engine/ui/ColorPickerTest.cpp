@@ -137,12 +137,8 @@ TEST_F(PickerFixture, EnterRGBExplainsOnceThenOpensTheKeyboard) {
     auto enter = FindButton(h.UI().RootUIElement(), "EnterRGB");
     ASSERT_TRUE(enter);
     const JexMath::Vector2 button = enter->ContentLayout().Center();
-    h.TouchDown(1, button);
+    h.Drag(button, button + JexMath::Vector2{0, 300});
     h.Step();
-    h.TouchMove(1, button + JexMath::Vector2{0, 300});
-    h.Step();
-    h.TouchUp(1, button + JexMath::Vector2{0, 300});
-    h.Step(2);
     EXPECT_EQ(state->PopupCount(), 1);
 
     h.Input().AddPressed("EnterRGB");

@@ -159,12 +159,8 @@ TEST(AboutDialog, WebsiteStaysOpenContinueClosesAndSocialButtonsOpenPages) {
 
     // A press that slides off a link and lifts elsewhere opens nothing.
     const JexMath::Vector2 link = social->ContentLayout().Center();
-    f.h.TouchDown(1, link);
-    f.h.Step();
-    f.h.TouchMove(1, link + JexMath::Vector2{0, 200});
-    f.h.Step();
-    f.h.TouchUp(1, link + JexMath::Vector2{0, 200});
-    f.h.Step(3);
+    f.h.Drag(link, link + JexMath::Vector2{0, 200});
+    f.h.Step(2);
     EXPECT_EQ(urls.size(), 2u);
     f.h.Tap(Key::Enter);
     EXPECT_EQ(f.State->PopupCount(), 0);

@@ -149,12 +149,8 @@ TEST_F(MenuFixture, AValueCellActsOnlyForAPressLiftedOnIt) {
     h.Step();
     const JexMath::Vector2 cell = difficulty->ValueText()->ContentLayout().Center();
     const JexMath::Vector2 away = cell + JexMath::Vector2{0, 300};
-    h.TouchDown(1, cell);
-    h.Step();
-    h.TouchMove(1, away);
-    h.Step();
-    h.TouchUp(1, away);
-    h.Step(3);
+    h.Drag(cell, away);
+    h.Step(2);
     EXPECT_EQ(settings.Difficulty, 2);
     h.Tap(cell);
     EXPECT_NE(settings.Difficulty, 2);
