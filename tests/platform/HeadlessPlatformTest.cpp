@@ -28,8 +28,9 @@ struct ScriptApp : IApp {
 };
 
 /// A started platform whose app keeps the input of every frame.
-struct InputRecorder {
-    InputRecorder() {
+class HeadlessInput : public ::testing::Test {
+protected:
+    HeadlessInput() {
         app.Frame = [this] { seen.push_back(platform.Input().Frame()); };
         app.Owner = &platform;
         platform.Start(app);
@@ -194,11 +195,7 @@ TEST(HeadlessPlatform, UndrawnFramesKeepThePictureAndDoNotPresent) {
     EXPECT_EQ(g.ReadScreen(w, h)[0], 200);
 }
 
-TEST(HeadlessPlatform, ClickAndTapInsideOneFrameArriveOverTwoFrames) {
-    InputRecorder r;
-    HeadlessPlatform& platform = r.platform;
-    std::vector<InputFrame>& seen = r.seen;
-
+TEST_F(HeadlessInput, ClickAndTapInsideOneFrameArriveOverTwoFrames) {
     platform.MouseMove(10, 20);
     platform.MouseButton(0, true);
     platform.MouseButton(0, false);
@@ -226,11 +223,7 @@ TEST(HeadlessPlatform, ClickAndTapInsideOneFrameArriveOverTwoFrames) {
     EXPECT_TRUE(seen[2].KeysHeld.empty() && seen[2].KeysDown.empty() && seen[2].KeysUp.empty());
 }
 
-TEST(HeadlessPlatform, APressOrALiftIsReportedWhereItHappenedAndLaterMovesWait) {
-    InputRecorder r;
-    HeadlessPlatform& platform = r.platform;
-    std::vector<InputFrame>& seen = r.seen;
-
+TEST_F(HeadlessInput, APressOrALiftIsReportedWhereItHappenedAndLaterMovesWait) {
     platform.MouseMove(10, 20);
     platform.MouseButton(0, true);
     platform.MouseMove(30, 40);
@@ -261,10 +254,7 @@ TEST(HeadlessPlatform, APressOrALiftIsReportedWhereItHappenedAndLaterMovesWait) 
     EXPECT_TRUE(seen[2].MouseDown[1]);
 }
 
-TEST(HeadlessPlatform, FingersAreListedEveryFrameAndFocusLossReleasesAll) {
-    InputRecorder r;
-    HeadlessPlatform& platform = r.platform;
-    std::vector<InputFrame>& seen = r.seen;
+TEST_F(HeadlessInput, FingersAreListedEveryFrameAndFocusLossReleasesAll) {
     int pad = platform.PlugPad("Test Pad");
     platform.TouchDown(1, 0, 0);
     platform.KeyDown(Key::Left);
@@ -297,7 +287,7 @@ TEST(HeadlessPlatform, FingersAreListedEveryFrameAndFocusLossReleasesAll) {
     ASSERT_EQ(lost.Touches.size(), 2u);
     EXPECT_EQ(lost.Touches[0].Phase, TouchPhase::Cancelled);
     EXPECT_TRUE(seen[4].Touches.empty());
-    EXPECT_EQ(r.app.Focus, std::vector<bool>{false});
+    EXPECT_EQ(app.Focus, std::vector<bool>{false});
     EXPECT_EQ(platform.Input().PadNames(), std::vector<std::string>{"Test Pad"});
     platform.UnplugPad(pad);
     platform.Step(1);

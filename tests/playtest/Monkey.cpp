@@ -132,12 +132,16 @@ Monkey::Pointer Monkey::AnyPointer() {
     return {true, 0};
 }
 
-void Monkey::Down(const Pointer& pointer, JexMath::Vector2 at) {
+void Monkey::Down(const Pointer& pointer, JexMath::Vector2 at) { PressOrLift(pointer, at, true); }
+
+void Monkey::PressOrLift(const Pointer& pointer, JexMath::Vector2 at, bool down) {
     if (pointer.Mouse) {
         d.Run().MouseMove(at.X, at.Y);
-        d.Run().MouseButton(true);
-    } else {
+        d.Run().MouseButton(down);
+    } else if (down) {
         d.Run().TouchDown(pointer.Finger, at.X, at.Y);
+    } else {
+        d.Run().TouchUp(pointer.Finger, at.X, at.Y);
     }
 }
 
@@ -148,14 +152,7 @@ void Monkey::Move(const Pointer& pointer, JexMath::Vector2 to) {
         d.Run().TouchMove(pointer.Finger, to.X, to.Y);
 }
 
-void Monkey::Up(const Pointer& pointer, JexMath::Vector2 at) {
-    if (pointer.Mouse) {
-        d.Run().MouseMove(at.X, at.Y);
-        d.Run().MouseButton(false);
-    } else {
-        d.Run().TouchUp(pointer.Finger, at.X, at.Y);
-    }
-}
+void Monkey::Up(const Pointer& pointer, JexMath::Vector2 at) { PressOrLift(pointer, at, false); }
 
 void Monkey::Slide(const Pointer& pointer, JexMath::Vector2 from, JexMath::Vector2 to, int framesFirst) {
     Down(pointer, from);

@@ -50,6 +50,8 @@ private:
     void Down(const Pointer& pointer, JexMath::Vector2 at);
     void Move(const Pointer& pointer, JexMath::Vector2 to);
     void Up(const Pointer& pointer, JexMath::Vector2 at);
+    /// The mouse, moved to `at`, or the pointer's finger, goes down there or lifts there.
+    void PressOrLift(const Pointer& pointer, JexMath::Vector2 at, bool down);
     /// Down at `from`, `framesFirst` frames there (none: the move comes in the same frame), then
     /// over to `to` and let go there a few frames later.
     void Slide(const Pointer& pointer, JexMath::Vector2 from, JexMath::Vector2 to, int framesFirst);
